@@ -1,0 +1,33 @@
+# Shared settings for the project's own targets.
+
+function(nazorio_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wconversion -Wshadow)
+  if(NAZORIO_STRICT_WARNINGS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# nazorio_add_test(NAME SOURCES file... LIBS lib... [QT])
+# One GoogleTest binary, registered with CTest. QT runs it on the offscreen platform.
+function(nazorio_add_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  nazorio_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+  if(ARG_QT)
+    # A print queue must never be reached by accident from a test.
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-cups.sock")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+# nazorio_add_benchmark(NAME SOURCES file... LIBS lib...)
+function(nazorio_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  nazorio_warnings(${name})
+endfunction()

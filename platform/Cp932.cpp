@@ -1,0 +1,212 @@
+#include "Cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace nazorio::text {
+namespace {
+
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv_open failed: ") + from + " -> " + to);
+    }
+    ~Iconv() { iconv_close(cd_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // Converts all of `in`; false at the first sequence that does not convert.
+    bool Convert(std::string_view in, std::string& out, std::size_t* failedAt) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        std::array<char, 512> buffer;
+        while (srcLeft > 0) {
+            char* dst = buffer.data();
+            std::size_t dstLeft = buffer.size();
+            std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer.data(), buffer.size() - dstLeft);
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                if (failedAt) *failedAt = in.size() - srcLeft;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when malformed.
+std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kMinimum[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return len;
+}
+
+// Every code page 932 character decoded once: index = byte (single) or lead*256+trail.
+struct DecodeTable {
+    std::array<char32_t, 256> single{};
+    std::vector<char32_t> pairs = std::vector<char32_t>(65536, 0);
+
+    DecodeTable() {
+        Iconv cv("UTF-32LE", "CP932");
+        auto decode = [&cv](std::string_view bytes) -> char32_t {
+            std::string out;
+            if (!cv.Convert(bytes, out, nullptr) || out.size() != 4) return 0;
+            const auto* u = reinterpret_cast<const unsigned char*>(out.data());
+            return static_cast<char32_t>(u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24));
+        };
+        for (int b = 0; b < 256; ++b) {
+            if (IsLeadByte(static_cast<unsigned char>(b))) continue;
+            const char byte = static_cast<char>(b);
+            single[b] = decode(std::string_view(&byte, 1));
+        }
+        single[0x00] = 0;
+        single[0x80] = 0x80;
+        single[0xA0] = 0xF8F0;
+        single[0xFD] = 0xF8F1;
+        single[0xFE] = 0xF8F2;
+        single[0xFF] = 0xF8F3;
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                pairs[static_cast<std::size_t>(lead * 256 + trail)] = decode(std::string_view(bytes, 2));
+            }
+        }
+    }
+};
+
+const DecodeTable& Table() {
+    static const DecodeTable table;
+    return table;
+}
+
+}  // namespace
+
+std::string CharToUtf8(char32_t c) {
+    std::string out;
+    AppendUtf8(out, c);
+    return out;
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    const DecodeTable& t = Table();
+    std::string out;
+    out.reserve(cp932.size() * 2);
+    for (std::size_t i = 0; i < cp932.size();) {
+        const auto b = static_cast<unsigned char>(cp932[i]);
+        if (IsLeadByte(b)) {
+            char32_t c = 0x30FB;
+            if (i + 1 < cp932.size()) {
+                const auto trail = static_cast<unsigned char>(cp932[i + 1]);
+                const char32_t decoded = t.pairs[static_cast<std::size_t>(b * 256 + trail)];
+                if (decoded != 0) c = decoded;
+            }
+            AppendUtf8(out, c);
+            i += 2;
+        } else {
+            AppendUtf8(out, b == 0 ? char32_t{0} : t.single[b]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string NormalizeJisForms(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t len = DecodeUtf8At(utf8, i, c);
+        if (len == 0) {  // malformed: leave the byte for the encoder to reject
+            out += utf8[i++];
+            continue;
+        }
+        switch (c) {
+            case 0x301C: c = 0xFF5E; break;  // 〜 -> ～
+            case 0x2212: c = 0xFF0D; break;  // − -> －
+            case 0x2016: c = 0x2225; break;  // ‖ -> ∥
+            case 0x2014: c = 0x2015; break;  // — -> ―
+            case 0x00A2: c = 0xFFE0; break;  // ¢ -> ￠
+            case 0x00A3: c = 0xFFE1; break;  // £ -> ￡
+            case 0x00AC: c = 0xFFE2; break;  // ¬ -> ￢
+            default: break;
+        }
+        AppendUtf8(out, c);
+        i += len;
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, EncodeFailure* failure) {
+    const std::string normalised = NormalizeJisForms(utf8);
+    Iconv cv("CP932", "UTF-8");
+    std::string out;
+    out.reserve(normalised.size());
+    std::size_t failedAt = 0;
+    if (cv.Convert(normalised, out, &failedAt)) return out;
+    if (failure) {
+        char32_t c = 0xFFFD;
+        if (DecodeUtf8At(normalised, failedAt, c) == 0) c = 0xFFFD;
+        failure->character = c;
+        failure->utf8Offset = failedAt;
+    }
+    return std::nullopt;
+}
+
+bool LooksLikeUtf8WordFile(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return true;
+    bool wide = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t c = 0;
+        const std::size_t len = DecodeUtf8At(bytes, i, c);
+        if (len == 0) return false;
+        if (c >= 0x800) wide = true;
+        i += len;
+    }
+    return wide;
+}
+
+std::string DecodeWordFile(std::string_view bytes) {
+    if (!LooksLikeUtf8WordFile(bytes)) return Cp932ToUtf8(bytes);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return std::string(bytes);
+}
+
+}  // namespace nazorio::text

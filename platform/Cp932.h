@@ -1,0 +1,46 @@
+// Code page 932 <-> Unicode (UTF-8) at the boundary between the widgets and the
+// byte strings of the worksheet, through glibc iconv "CP932".
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nazorio::text {
+
+// Lead bytes of a double-byte character: 0x81-0x9F and 0xE0-0xFC.
+constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// Byte length of the character that starts at s[i] (2 for a lead byte with a trail, else 1).
+inline std::size_t CharLengthAt(std::string_view s, std::size_t i) {
+    return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
+// Decodes every byte string; bytes that are no character decode as Windows shows them
+// (0x80 -> U+0080, 0xA0/0xFD-0xFF -> U+F8F0-U+F8F3, an undefined pair -> U+30FB).
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// The JIS-style forms that Linux input methods type (〜 − ‖ — ¢ £ ¬) become the
+// ones code page 932 holds (～ － ∥ ― ￠ ￡ ￢), so they survive a round trip.
+std::string NormalizeJisForms(std::string_view utf8);
+
+struct EncodeFailure {
+    char32_t character = 0;     // the first character code page 932 lacks
+    std::size_t utf8Offset = 0; // where it starts in the (normalised) input
+};
+
+// UTF-8 -> code page 932 after NormalizeJisForms. Never substitutes "?": a character
+// the code page lacks (or malformed UTF-8) gives no result and fills `failure`.
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, EncodeFailure* failure = nullptr);
+
+// The character as UTF-8, for messages ("𠮷").
+std::string CharToUtf8(char32_t c);
+
+// Word-list files: UTF-8 when they start with a byte-order mark, or are valid UTF-8
+// holding a character at U+0800 or above; code page 932 otherwise. Returns UTF-8
+// without the byte-order mark; line ends are left as they are.
+bool LooksLikeUtf8WordFile(std::string_view bytes);
+std::string DecodeWordFile(std::string_view bytes);
+
+}  // namespace nazorio::text

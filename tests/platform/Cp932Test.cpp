@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Cp932.h"
+
+namespace nazorio::text {
+namespace {
+
+TEST(Cp932, RoundTripsJapaneseAndSpecialCharacters) {
+    for (std::string s : {"あいう", "アイウエオ", "学校", "ABC xyz", "ｱｲｳ", "①Ⅰ㈱", "～－∥￠￡￢", "\\~"}) {
+        SCOPED_TRACE(s);
+        const auto bytes = Utf8ToCp932(s);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(Cp932ToUtf8(*bytes), s);
+    }
+    EXPECT_EQ(*Utf8ToCp932("あ"), "\x82\xA0");
+    EXPECT_EQ(*Utf8ToCp932("ア"), "\x83\x41");
+    EXPECT_EQ(*Utf8ToCp932("ｱ"), "\xB1");
+}
+
+TEST(Cp932, JisFormsFromInputMethodsBecomeCodePageForms) {
+    const struct {
+        const char* typed;
+        const char* bytes;
+    } cases[] = {
+        {"〜", "\x81\x60"}, {"−", "\x81\x7C"}, {"‖", "\x81\x61"}, {"—", "\x81\x5C"},
+        {"¢", "\x81\x91"},  {"£", "\x81\x92"}, {"¬", "\x81\xCA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(Utf8ToCp932(c.typed), std::string(c.bytes));
+    }
+}
+
+TEST(Cp932, MissingCharacterIsReportedNeverReplaced) {
+    for (std::string s : {"a𠮷b", "ねこ😀", "café", "ゔ"}) {
+        SCOPED_TRACE(s);
+        EncodeFailure failure;
+        EXPECT_FALSE(Utf8ToCp932(s, &failure).has_value());
+        EXPECT_NE(failure.character, 0u);
+    }
+    EncodeFailure failure;
+    Utf8ToCp932("ねこ😀", &failure);
+    EXPECT_EQ(failure.character, U'😀');
+    EXPECT_EQ(failure.utf8Offset, 6u);
+    EXPECT_EQ(CharToUtf8(failure.character), "😀");
+}
+
+TEST(Cp932, BytesThatAreNoCharacterStillDecode) {
+    EXPECT_EQ(Cp932ToUtf8("\x80"), "\u0080");
+    EXPECT_EQ(Cp932ToUtf8("\xA0\xFD"), "\uF8F0\uF8F1");
+    EXPECT_EQ(Cp932ToUtf8("\x85\x40"), "・");  // unassigned lead byte
+    EXPECT_EQ(Cp932ToUtf8("a\x82"), "a・");    // truncated pair
+}
+
+TEST(WordFile, EncodingRule) {
+    const struct {
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "abc", true},
+        {"ねこ\r\nいぬ", true},
+        {"cat\r\ndog", false},
+        {"\x82\xCB\x82\xB1", false},  // ねこ in code page 932
+        {"\xC8\xBA", false},          // ﾈｺ: valid UTF-8 but nothing at U+0800 or above
+        {"café", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(LooksLikeUtf8WordFile(c.bytes), c.utf8);
+    }
+    EXPECT_EQ(DecodeWordFile("\xEF\xBB\xBF" "abc"), "abc");
+    EXPECT_EQ(DecodeWordFile("\x82\xCB\x82\xB1"), "ねこ");
+    EXPECT_EQ(DecodeWordFile("\xC8\xBA"), "ﾈｺ");
+}
+
+}  // namespace
+}  // namespace nazorio::text

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs everything, then builds and runs every test twice: a normal build with
+# strict warnings, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1
+
+tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DNAZORIO_STRICT_WARNINGS=ON
+ctest --test-dir build/release --output-on-failure --timeout 600
+
+tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNAZORIO_SANITIZE=ON -DNAZORIO_BENCHMARKS=OFF
+ctest --test-dir build/sanitize --output-on-failure --timeout 900
