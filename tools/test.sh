@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1
 
 tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DNAZORIO_STRICT_WARNINGS=ON
