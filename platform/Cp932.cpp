@@ -206,7 +206,21 @@ bool LooksLikeUtf8WordFile(std::string_view bytes) {
 std::string DecodeWordFile(std::string_view bytes) {
     if (!LooksLikeUtf8WordFile(bytes)) return Cp932ToUtf8(bytes);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    return std::string(bytes);
+    // Only a file with a byte-order mark gets here unchecked; keep the result valid UTF-8.
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t c = 0;
+        const std::size_t len = DecodeUtf8At(bytes, i, c);
+        if (len == 0) {
+            AppendUtf8(out, 0xFFFD);
+            ++i;
+        } else {
+            out.append(bytes.substr(i, len));
+            i += len;
+        }
+    }
+    return out;
 }
 
 }  // namespace nazorio::text

@@ -63,6 +63,10 @@ TEST(WordFile, EncodingRule) {
         {"\x82\xCB\x82\xB1", false},  // ねこ in code page 932
         {"\xC8\xBA", false},          // ﾈｺ: valid UTF-8 but nothing at U+0800 or above
         {"café", false},
+        {"\x8A\x77\x8D\x5A", false},   // 学校 in code page 932
+        {"ﾈｺ\r\n", true},                 // half-width katakana in UTF-8 are U+FF88 and up
+        {"cat\r\n学校\r\n", true},
+        {"\xEF\xBB\xBF" "\x82\xA0", true},  // the mark decides, even before bad bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -71,6 +75,8 @@ TEST(WordFile, EncodingRule) {
     EXPECT_EQ(DecodeWordFile("\xEF\xBB\xBF" "abc"), "abc");
     EXPECT_EQ(DecodeWordFile("\x82\xCB\x82\xB1"), "ねこ");
     EXPECT_EQ(DecodeWordFile("\xC8\xBA"), "ﾈｺ");
+    EXPECT_EQ(DecodeWordFile("\x8A\x77\x8D\x5A\r\n"), "学校\r\n");
+    EXPECT_EQ(DecodeWordFile("\xEF\xBB\xBF" "\x82\xA0" "a"), "\uFFFD\uFFFD" "a");
 }
 
 }  // namespace
