@@ -1,0 +1,40 @@
+#include "Fonts.h"
+
+#include <QFont>
+#include <array>
+
+namespace nazorio {
+namespace {
+
+struct Substitution {
+    const char* face;  // UTF-8
+    const char* primary;
+    const char* fallback;  // a CJK face of the same style, when the IPA fonts are missing
+};
+
+constexpr std::array<Substitution, 6> kSubstitutions{{
+    {"ＭＳ ゴシック", "IPAGothic", "Noto Sans Mono CJK JP"},
+    {"ＭＳ 明朝", "IPAMincho", "Noto Serif CJK JP"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
+    {"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP"},
+    {"MS Mincho", "IPAMincho", "Noto Serif CJK JP"},
+    {"MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
+}};
+
+}  // namespace
+
+QStringList SubstitutesFor(const QString& face) {
+    for (const Substitution& s : kSubstitutions)
+        if (face == QString::fromUtf8(s.face))
+            return {QString::fromUtf8(s.primary), QString::fromUtf8(s.fallback)};
+    return {};
+}
+
+void InstallFontSubstitutions() {
+    for (const Substitution& s : kSubstitutions) {
+        const QString face = QString::fromUtf8(s.face);
+        QFont::insertSubstitutions(face, SubstitutesFor(face));
+    }
+}
+
+}  // namespace nazorio

@@ -1,0 +1,25 @@
+// A sheet written to a file: a PNG at the preview size times a scale, or an A4
+// portrait PDF page at 600 dpi.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Worksheet.h"
+
+namespace nazorio {
+
+struct SheetFileOptions {
+    int answersFlag = 0;  // 1: the answer sheet
+    int pngScale = 2;     // the PNG is 320 x 441 times this
+};
+
+// The print job's title for problem number n: "パズモ(No.n)" in UTF-8.
+std::string PrintJobTitle(std::int32_t printNo);
+
+// Writes the sheet to `path`; the format follows the extension (.png or .pdf, any
+// case). Needs a QGuiApplication. Returns an error text (UTF-8) on failure.
+std::optional<std::string> WriteSheetFile(const std::string& path, const Worksheet& sheet,
+                                          const WorksheetSettings& settings, const SheetFileOptions& options);
+
+}  // namespace nazorio
