@@ -1,0 +1,309 @@
+#include "Fmain.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
+#include "Glyphs.h"
+#include "IntegerText.h"
+#include "TextBoundary.h"
+
+namespace nazorio {
+
+namespace {
+
+// The window is laid out in pixels for 96 dpi; Qt's own high-DPI scaling may enlarge
+// it evenly. A "character height" below is the font's pixel size (its em square).
+constexpr int kClientWidth = 675;
+constexpr int kClientHeight = 495;
+constexpr int kGridMin = 1;
+constexpr int kGridMax = 50;
+constexpr int kGridStart = 15;
+
+const char* const kPGothic = "ＭＳ Ｐゴシック";
+const char* const kMincho = "ＭＳ 明朝";
+
+void InstallFaceSubstitutions() {
+    // The faces the layout names are not on this system; the IPA faces have the same
+    // metrics class, and the fallbacks keep kana legible if they are missing too.
+    QFont::insertSubstitutions(QString::fromUtf8(kPGothic), {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    QFont::insertSubstitutions(QString::fromUtf8(kMincho), {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")});
+}
+
+QFont FaceFont(const char* face, int characterHeight) {
+    QFont font(QString::fromUtf8(face));
+    font.setPixelSize(characterHeight);
+    return font;
+}
+
+template <class W>
+W* Place(W* widget, int x, int y, int width, int height) {
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+QFrame* MakeBevel(QWidget* parent, QFrame::Shadow shadow, int x, int y, int w, int h) {
+    auto* frame = Place(new QFrame(parent), x, y, w, h);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+// Labels size themselves to their text, so a caption is never cut off when a
+// substitute face runs a little wider than the layout's.
+QLabel* MakeLabel(QWidget* parent, const char* caption, int x, int y, int w, int h) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setGeometry(x, y, std::max(w, label->sizeHint().width()), std::max(h, label->sizeHint().height()));
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+    auto* edit = Place(new QLineEdit(text, parent), x, y, w, h);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QScrollBar* MakeGridBar(QWidget* parent, int x, int y) {
+    auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), x, y, 129, 17);
+    bar->setRange(kGridMin, kGridMax);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(kGridStart);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a scroll bar is a Tab stop here
+    return bar;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, int x, int y, int w, int h) {
+    return Place(new QPushButton(QString::fromUtf8(caption), parent), x, y, w, h);
+}
+
+QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& glyph, const char* hint, int x,
+                             int y, int w, int h) {
+    auto* button = MakeButton(parent, caption, x, y, w, h);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
+    InstallFaceSubstitutions();
+    setWindowTitle(QStringLiteral("ナゾリオ"));
+    setFont(FaceFont(kPGothic, 12));
+    resize(kClientWidth, kClientHeight);
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    memWordList->setFocus();
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    // Frames first, so that they lie beneath the controls they surround.
+    Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
+    Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
+    Bevel1 = MakeBevel(this, QFrame::Sunken, 328, 21, 337, 457);
+
+    Label4 = MakeLabel(this, "ナゾリオ Ver. 1.05", 40, 10, 191, 12);
+    Label4->setFont(FaceFont(kPGothic, 12));
+    Label4->setWordWrap(true);
+    SetTextColour(Label4, Qt::blue);
+    Label5 = MakeLabel(this, "問題文", 16, 76, 36, 12);
+    Label6 = MakeLabel(this, "隠し文字データ", 16, 136, 78, 12);
+    Label1 = MakeLabel(this, "横方向のマスの数", 16, 280, 94, 12);
+    Label2 = MakeLabel(this, "縦方向のマスの数", 168, 280, 94, 12);
+    Label3 = MakeLabel(this, "ﾌﾟﾘﾝﾄ番号", 208, 428, 53, 12);
+    Label12 = new QLabel(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ画面↓"), this);
+    Label12->setFont(FaceFont(kMincho, 13));
+    Label12->setGeometry(451, 4, std::max(91, Label12->sizeHint().width()), 13);
+    SetTextColour(Label12, QColor(0, 128, 128));
+
+    EdtQsentence1 = MakeEdit(this, QStringLiteral("下のわくの中にあることばを見つけて、線でかこみましょう。"), 16, 92, 289, 20);
+    EdtQsentence1->setCursorPosition(0);
+    EdtQsentence2 = MakeEdit(this, QString(), 16, 108, 289, 20);
+
+    memWordList = Place(new QPlainTextEdit(this), 16, 152, 209, 121);
+    memWordList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memWordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memWordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memWordList->setTabChangesFocus(true);
+
+    const QString start = QString::number(kGridStart);
+    edtYokoMasu = MakeEdit(this, start, 120, 280, 25, 20);
+    edtTateMasu = MakeEdit(this, start, 272, 280, 25, 20);
+    sbYokoMasu = MakeGridBar(this, 16, 304);
+    sbTateMasu = MakeGridBar(this, 168, 304);
+
+    rgKindOfCharacter = Place(new TRadioGroup(QStringLiteral("地の文字の種類"),
+                                              {QStringLiteral("英語(半角英大)"), QStringLiteral("英語(半角英小)"),
+                                               QStringLiteral("ひらがな"), QStringLiteral("カタカナ(全角)"),
+                                               QStringLiteral("教育漢字")},
+                                              1, this),
+                              16, 328, 121, 89);
+    rgKindOfCharacter->SetItemIndex(0);
+    rgMojiVisible = Place(new TRadioGroup(QStringLiteral("隠し文字"), {QStringLiteral("出す"), QStringLiteral("出さない")},
+                                          2, this),
+                          144, 328, 161, 33);
+    rgMojiVisible->SetItemIndex(0);
+
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("隠す方向の指定"), this), 144, 372, 161, 41);
+    cbTate = Place(new QCheckBox(QStringLiteral("縦"), GroupBox1), 8, 16, 33, 17);
+    cbYoko = Place(new QCheckBox(QStringLiteral("横"), GroupBox1), 56, 16, 33, 17);
+    cbNaname = Place(new QCheckBox(QStringLiteral("斜め"), GroupBox1), 104, 16, 49, 17);
+    for (QCheckBox* box : {cbTate, cbYoko, cbNaname}) box->setChecked(true);
+
+    PrnNum = MakeEdit(this, QStringLiteral("1"), 272, 424, 33, 20);
+
+    PaintBox1 = Place(new TPaintBox(this), 337, 29, 320, 441);
+
+    btnClear = MakeButton(this, "ｸﾘｱﾃﾞｰﾀ", 240, 132, 65, 17);
+    btnCa2Sm = MakeButton(this, "英大→英小", 240, 156, 65, 17);
+    btnSm2Ca = MakeButton(this, "英小→英大", 240, 176, 65, 17);
+    btnHira2Kata = MakeButton(this, "ひら→カタ", 240, 196, 65, 17);
+    btnKata2Hira = MakeButton(this, "カタ→ひら", 240, 216, 65, 17);
+    btnOpen = MakeButton(this, "ﾃﾞｰﾀ読込", 240, 240, 65, 17);
+    lbSave = MakeButton(this, "ﾃﾞｰﾀ保存", 240, 260, 65, 17);
+
+    btnMaintenance =
+        MakeGlyphButton(this, "印刷設定", glyphs::SpannerOverDevice(), "印刷の設定を変更", 16, 420, 89, 25);
+    btnFont = MakeGlyphButton(this, "ﾌｫﾝﾄ設定", glyphs::LettersABC(), "印刷の設定を変更", 112, 420, 81, 25);
+    btnPreview =
+        MakeGlyphButton(this, "プレビュー", glyphs::PageUnderMagnifier(), "印刷イメージを見る", 8, 456, 89, 25);
+    btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
+    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(kPGothic, 13));
+    btnPrint->setEnabled(false);
+    btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
+                               232, 456, 81, 28);
+}
+
+void TForm1::SetTabOrder() {
+    // The keyboard order of the layout; a radio group is one stop (its checked item),
+    // the check boxes take their places inside GroupBox1.
+    QList<QWidget*> chain = {memWordList, sbYokoMasu, sbTateMasu, edtYokoMasu, edtTateMasu};
+    for (int i = 0; i < rgKindOfCharacter->Count(); ++i) chain.append(rgKindOfCharacter->Item(i));
+    chain.append({btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont, EdtQsentence1,
+                  PrnNum, EdtQsentence2});
+    for (int i = 0; i < rgMojiVisible->Count(); ++i) chain.append(rgMojiVisible->Item(i));
+    chain.append({btnHira2Kata, btnKata2Hira, cbTate, cbYoko, cbNaname, btnCa2Sm, btnSm2Ca});
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::ConnectHandlers() {
+    const auto on = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(sbYokoMasu, &QScrollBar::valueChanged, &TForm1::sbYokoMasuChange);
+    on(sbTateMasu, &QScrollBar::valueChanged, &TForm1::sbTateMasuChange);
+    on(edtYokoMasu, &QLineEdit::textChanged, &TForm1::edtYokoMasuChange);
+    on(edtTateMasu, &QLineEdit::textChanged, &TForm1::edtTateMasuChange);
+    on(rgKindOfCharacter, &TRadioGroup::ItemSelected, &TForm1::rgKindOfCharacterClick);
+
+    on(btnClear, &QPushButton::clicked, &TForm1::btnClearClick);
+    on(btnCa2Sm, &QPushButton::clicked, &TForm1::btnCa2SmClick);
+    on(btnSm2Ca, &QPushButton::clicked, &TForm1::btnSm2CaClick);
+    on(btnHira2Kata, &QPushButton::clicked, &TForm1::btnHira2KataClick);
+    on(btnKata2Hira, &QPushButton::clicked, &TForm1::btnKata2HiraClick);
+    on(btnOpen, &QPushButton::clicked, &TForm1::btnOpenClick);
+    on(lbSave, &QPushButton::clicked, &TForm1::lbSaveClick);
+    on(btnMaintenance, &QPushButton::clicked, &TForm1::btnMaintenanceClick);
+    on(btnFont, &QPushButton::clicked, &TForm1::btnFontClick);
+    on(btnPreview, &QPushButton::clicked, &TForm1::btnPreviewClick);
+    on(btnPrint, &QPushButton::clicked, &TForm1::btnPrintClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    PaintBox1->OnPaint = [this](QPainter& painter) {
+        // A modal box cannot open inside a paint event: report after it.
+        std::optional<QString> failure;
+        try {
+            PaintBox1Paint(painter);
+        } catch (const std::exception& error) {
+            failure = ErrorReportText(error);
+        } catch (...) {
+            failure = QStringLiteral("不明なエラーが発生しました");
+        }
+        if (failure) {
+            QTimer::singleShot(0, this, [this, message = *failure] { ShowErrorReport(this, message); });
+        }
+    };
+}
+
+void TForm1::FormCreate() {
+    if (!Random) Random = std::make_unique<SeededRandom>(SeededRandom::SeedFromClock());
+    const auto printNo = StrToInt(PrnNum->text().toStdString());
+    if (!printNo) throw NotAnIntegerError(PrnNum->text());
+    Sheet.PrintNo = *printNo;
+    Sheet.WordList.clear();
+    Sheet.MojiTable.clear();
+    Sheet.ShuffledWords.clear();
+    Sheet.GridFontName = "ＭＳ ゴシック";
+    Sheet.PreviewReady = 0;
+}
+
+void TForm1::FormClose() {
+    Sheet.WordList.clear();
+    Sheet.MojiTable.clear();
+    Sheet.ShuffledWords.clear();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+// Scroll bar moved: its position becomes the edit box's text. An equal text is left
+// alone, so the edit box raises no change event and the round trip ends here.
+void TForm1::GridSizeScrolled(QScrollBar* bar, QLineEdit* edit) {
+    const QString text = QString::number(bar->value());
+    if (edit->text() != text) edit->setText(text);
+}
+
+// Edit box changed: the number, clamped to the bar's range, becomes the position.
+// The text stays as typed when the clamped value is the present position ("500").
+void TForm1::GridSizeEdited(QLineEdit* edit, QScrollBar* bar) {
+    const QString text = edit->text();
+    const auto value = StrToInt(text.toStdString());
+    if (!value) throw NotAnIntegerError(text);
+    const int clamped = std::clamp<std::int32_t>(*value, kGridMin, kGridMax);
+    if (clamped != bar->value()) bar->setValue(clamped);
+}
+
+void TForm1::sbYokoMasuChange() { GridSizeScrolled(sbYokoMasu, edtYokoMasu); }
+void TForm1::sbTateMasuChange() { GridSizeScrolled(sbTateMasu, edtTateMasu); }
+void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
+void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
+
+WorksheetSettings TForm1::ReadWorksheetSettings() const {
+    WorksheetSettings settings;
+    settings.YokoMasu = sbYokoMasu->value();
+    settings.TateMasu = sbTateMasu->value();
+    settings.KindOfCharacter = static_cast<KindOfCharacter>(rgKindOfCharacter->ItemIndex());
+    settings.AllowedDirections.Tate = cbTate->isChecked();
+    settings.AllowedDirections.Naname = cbNaname->isChecked();
+    settings.AllowedDirections.Yoko = cbYoko->isChecked();
+    settings.MojiVisible = rgMojiVisible->ItemIndex();
+    settings.Qsentence1 = ToSjis(EdtQsentence1->text(), QStringLiteral("問題文の1行目"));
+    settings.Qsentence2 = ToSjis(EdtQsentence2->text(), QStringLiteral("問題文の2行目"));
+    const QStringList lines = MemoLines(memWordList->toPlainText());
+    settings.WordMemoLines.reserve(static_cast<std::size_t>(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        settings.WordMemoLines.push_back(ToSjis(lines[i], QStringLiteral("隠し文字データの%1行目").arg(i + 1)));
+    }
+    return settings;
+}
+
+}  // namespace nazorio

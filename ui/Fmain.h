@@ -1,0 +1,134 @@
+// The main window: every input of a worksheet, the preview box and the command buttons.
+#pragma once
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <memory>
+
+#include "ErrorReport.h"
+#include "PaintBox.h"
+#include "RadioGroup.h"
+#include "RandomSource.h"
+#include "Worksheet.h"
+
+namespace nazorio {
+
+class Canvas;
+struct GenerationResult;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // A null random source means one seeded from the clock in FormCreate.
+    explicit TForm1(std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Runs a handler; an exception it throws becomes the error report.
+    template <class F>
+    void Guarded(F&& handler) {
+        RunGuarded(this, std::forward<F>(handler));
+    }
+
+    // The settings as the controls stand now: grid size from the scroll bars, text as
+    // code page 932. Throws UserError for a character code page 932 lacks.
+    WorksheetSettings ReadWorksheetSettings() const;
+
+    // Generation drivers over the current settings; a warning is shown in a modal box.
+    GenerationResult MakeAlphabetTable();
+    GenerationResult Make2ByteMojiTable();
+    // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size.
+    void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
+
+    // Handlers of the window itself.
+    void FormCreate();
+    void FormClose();
+    void sbYokoMasuChange();
+    void sbTateMasuChange();
+    void edtYokoMasuChange();
+    void edtTateMasuChange();
+
+    // Preview and printing handlers (FmainPrint.cpp).
+    void btnPreviewClick();
+    void PaintBox1Paint(QPainter& painter);
+    void btnPrintClick();
+    void btnFontClick();
+    void btnMaintenanceClick();
+
+    // Word-list handlers (FmainWordList.cpp).
+    void btnClearClick();
+    void btnOpenClick();
+    void lbSaveClick();
+    void btnHira2KataClick();
+    void btnKata2HiraClick();
+    void btnCa2SmClick();
+    void btnSm2CaClick();
+    void rgKindOfCharacterClick();
+
+    // The one worksheet and the one random source.
+    Worksheet Sheet;
+    std::unique_ptr<RandomSource> Random;
+
+    // Frames and labels.
+    QFrame* Bevel3;
+    QLabel* Label4;
+    QFrame* Bevel2;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label12;
+    QFrame* Bevel1;
+
+    // Inputs and the preview box.
+    QLineEdit* EdtQsentence1;
+    QLineEdit* EdtQsentence2;
+    QPlainTextEdit* memWordList;
+    QLineEdit* edtYokoMasu;
+    QLineEdit* edtTateMasu;
+    QScrollBar* sbYokoMasu;
+    QScrollBar* sbTateMasu;
+    TRadioGroup* rgKindOfCharacter;
+    TRadioGroup* rgMojiVisible;
+    QGroupBox* GroupBox1;
+    QCheckBox* cbTate;
+    QCheckBox* cbYoko;
+    QCheckBox* cbNaname;
+    QLineEdit* PrnNum;
+    TPaintBox* PaintBox1;
+
+    // Buttons.
+    QPushButton* btnClear;
+    QPushButton* btnCa2Sm;
+    QPushButton* btnSm2Ca;
+    QPushButton* btnHira2Kata;
+    QPushButton* btnKata2Hira;
+    QPushButton* btnOpen;
+    QPushButton* lbSave;
+    QPushButton* btnMaintenance;
+    QPushButton* btnFont;
+    QPushButton* btnPreview;
+    QPushButton* btnPrint;
+    QPushButton* btnClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
+    void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
+};
+
+}  // namespace nazorio

@@ -1,0 +1,23 @@
+// The preview box: a plain surface whose painting the window supplies.
+#pragma once
+
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+
+namespace nazorio {
+
+class TPaintBox : public QWidget {
+public:
+    using QWidget::QWidget;
+    // Called with a painter on this widget on every paint event.
+    std::function<void(QPainter&)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (OnPaint) OnPaint(painter);
+    }
+};
+
+}  // namespace nazorio

@@ -1,0 +1,38 @@
+// The word memo: a plain-text edit with an input mode, and edits of whole lines or
+// of the whole text that the user can undo in one step.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace nazorio {
+
+class WordMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(TImeMode ImeMode READ ImeMode WRITE SetImeMode)
+public:
+    // imDisable switches the input method off; imHira and imKata leave it on (no
+    // toolkit call asks an input method for hiragana or katakana); imDontCare leaves it to the user.
+    enum TImeMode { imDontCare, imDisable, imHira, imKata };
+    Q_ENUM(TImeMode)
+
+    explicit WordMemo(QWidget* parent = nullptr);
+
+    TImeMode ImeMode() const { return imeMode_; }
+    void SetImeMode(TImeMode mode);
+
+    // The memo's lines: a text ending with a line break has no empty last line.
+    QStringList Lines() const;
+    // Replaces line i by lines[i] for every line (lines.size() must equal Lines().size());
+    // one undo step, the cursor stays where it was.
+    void ReplaceLines(const QStringList& lines);
+    // Replaces the whole text as one undo step (also for an empty text).
+    void ReplaceText(const QString& text);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    TImeMode imeMode_ = imDontCare;
+};
+
+}  // namespace nazorio

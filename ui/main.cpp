@@ -1,0 +1,74 @@
+// The program's entry: one main window, shown centred, until it closes.
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+#include "Fmain.h"
+
+namespace {
+
+// Developer aids: quit once the window has painted its first frame (to time
+// start-up), optionally saving what the screen then shows.
+class QuitAfterFirstPaint : public QObject {
+public:
+    QuitAfterFirstPaint(QWidget* window, QString screenshotFile)
+        : window_(window), screenshotFile_(std::move(screenshotFile)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            // Queued, so the frame is painted and flushed before anything else happens.
+            QTimer::singleShot(0, qApp, [this] { Finish(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Finish() {
+        if (!screenshotFile_.isEmpty()) {
+            QScreen* screen = window_->screen();
+            const QRect area = window_->frameGeometry();
+            if (!screen || !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(screenshotFile_))
+                std::fprintf(stderr, "screenshot failed\n");
+        }
+        QCoreApplication::quit();
+    }
+
+    QWidget* window_;
+    QString screenshotFile_;
+    bool done_ = false;
+};
+
+// The value after `flag`, or nothing; a flag given without a value yields "".
+std::optional<QString> FlagValue(const QStringList& args, const QString& flag, bool takesValue) {
+    const auto at = args.indexOf(flag);
+    if (at < 0) return std::nullopt;
+    if (!takesValue || at + 1 >= args.size()) return QString();
+    return args[at + 1];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nazorio"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
+
+    nazorio::TForm1 form;  // runs FormCreate once its controls exist
+    const QStringList args = QCoreApplication::arguments();
+    const auto screenshot = FlagValue(args, QStringLiteral("--screenshot"), true);
+    QuitAfterFirstPaint quitter(&form, screenshot.value_or(QString()));
+    if (screenshot || FlagValue(args, QStringLiteral("--quit-after-first-paint"), false)) form.installEventFilter(&quitter);
+
+    if (const QScreen* screen = form.screen()) {
+        const QRect desktop = screen->availableGeometry();
+        form.move(desktop.center() - QPoint(form.width() / 2, form.height() / 2));
+    }
+    form.show();
+    form.activateWindow();
+    return QApplication::exec();
+}
