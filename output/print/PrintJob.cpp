@@ -1,0 +1,114 @@
+#include "PrintJob.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "QtPainterCanvas.h"
+#include "SheetFiles.h"
+
+namespace nazorio {
+namespace {
+
+const QString QuestionSheet = QStringLiteral("問題");
+const QString AnswerSheet = QStringLiteral("解答");
+
+[[noreturn]] void Fail(const QString& message) { throw PrintError(message.toStdString()); }
+
+// Puts the printer's output file name back however the print ends.
+class OutputFileNameKeeper {
+public:
+    explicit OutputFileNameKeeper(QPrinter& printer) : printer_(printer), name_(printer.outputFileName()) {}
+    ~OutputFileNameKeeper() {
+        if (printer_.outputFileName() != name_) printer_.setOutputFileName(name_);
+    }
+    OutputFileNameKeeper(const OutputFileNameKeeper&) = delete;
+    OutputFileNameKeeper& operator=(const OutputFileNameKeeper&) = delete;
+
+private:
+    QPrinter& printer_;
+    QString name_;
+};
+
+QString PreparedFolder(const QString& folder) {
+    if (folder.isEmpty()) Fail(QStringLiteral("PDFファイルを保存するフォルダーが見つかりません"));
+    if (!QDir().mkpath(folder)) Fail(QStringLiteral("フォルダー %1 を作成できません").arg(QDir::toNativeSeparators(folder)));
+    return QDir(folder).absolutePath();
+}
+
+}  // namespace
+
+QString SheetFileName(const QString& title, const QString& sheet) {
+    QString name = title + sheet;
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'_';
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+PrintJob::PrintJob(QPrinter& printer, QString noQueueFolder)
+    : printer_(printer), noQueueFolder_(std::move(noQueueFolder)) {}
+
+PrintOutcome PrintJob::Print(std::int32_t printNo, const DrawSheet& draw) {
+    const QString title = QString::fromStdString(PrintJobTitle(printNo));
+    const OutputFileNameKeeper keeper(printer_);
+    const QStringList files = PdfTargets(title);
+    printer_.setDocName(title);
+    PrintDocument(0, draw, files.value(0));
+    PrintDocument(1, draw, files.value(1));
+    return PrintOutcome{files};
+}
+
+QStringList PrintJob::PdfTargets(const QString& title) const {
+    if (printer_.outputFormat() == QPrinter::NativeFormat) return {};
+    const QString chosen = printer_.outputFileName();
+    QString folder;
+    if (chosen.isEmpty()) {
+        // No print queue at all: the teacher still gets the sheets.
+        folder = noQueueFolder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                          : noQueueFolder_;
+    } else if (QFileInfo(chosen).isDir()) {
+        folder = chosen;
+    } else {
+        // A file chosen in the setup dialog: the two sheets go beside it, never one over the other.
+        QString stem = chosen;
+        if (stem.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) stem.chop(4);
+        return {stem + u'_' + QuestionSheet + QStringLiteral(".pdf"), stem + u'_' + AnswerSheet + QStringLiteral(".pdf")};
+    }
+    const QDir dir(PreparedFolder(folder));
+    return {dir.filePath(SheetFileName(title, QuestionSheet)), dir.filePath(SheetFileName(title, AnswerSheet))};
+}
+
+void PrintJob::PrintDocument(int answersFlag, const DrawSheet& draw, const QString& pdfFile) {
+    if (!pdfFile.isEmpty()) printer_.setOutputFileName(pdfFile);
+    // Set after the output file: a change of output format may carry the layout over anew.
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    const int pageWidth = printer_.width();
+    const int pageHeight = printer_.height();
+
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        if (!pdfFile.isEmpty()) Fail(QStringLiteral("PDFファイル %1 を作成できません").arg(QDir::toNativeSeparators(pdfFile)));
+        const QString name = printer_.printerName().isEmpty() ? QStringLiteral("(なし)") : printer_.printerName();
+        Fail(QStringLiteral("印刷を開始できません（プリンター: %1）").arg(name));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    try {
+        QtPainterCanvas canvas(painter);
+        draw(canvas, pageWidth, pageHeight, answersFlag);
+    } catch (...) {
+        // Nothing half-drawn may reach the queue or stay on disk.
+        printer_.abort();
+        painter.end();
+        if (!pdfFile.isEmpty()) QFile::remove(pdfFile);
+        throw;
+    }
+    if (!painter.end()) Fail(QStringLiteral("印刷を完了できません（%1）").arg(printer_.docName()));
+}
+
+}  // namespace nazorio
