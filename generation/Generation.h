@@ -1,0 +1,40 @@
+// Puzzle generation: the word lists from the memo lines, the shuffle, up to 1000
+// attempts at hiding every word, and the filling of the remaining cells.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "RandomSource.h"
+#include "Worksheet.h"
+
+namespace nazorio {
+
+// Where a warning goes; the window shows it in a modal box, tests record it.
+class WarningSink {
+public:
+    virtual ~WarningSink() = default;
+    virtual void ShowWarning(const std::string& utf8Text) = 0;
+};
+
+struct GenerationResult {
+    bool completed = false;
+    int attempts = 0;                    // attempts begun, 1..AttemptLimit
+    std::optional<std::string> warning;  // UTF-8, the text given to the sink
+};
+
+constexpr int AttemptLimit = 1000;
+
+// Each writes WordList, WordCount, ShuffledWords, MojiTable and AnswerTable of `sheet`.
+// A warning goes to the sink once and ends generation, leaving the partial grid
+// (empty cells as "*"). Settings outside 1..50 cells or a kind of the other driver
+// throw std::invalid_argument.
+GenerationResult MakeAlphabetTable(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
+                                   WarningSink& sink);
+GenerationResult Make2ByteMojiTable(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
+                                    WarningSink& sink);
+// Picks the driver by settings.KindOfCharacter.
+GenerationResult GeneratePuzzle(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
+                                WarningSink& sink);
+
+}  // namespace nazorio

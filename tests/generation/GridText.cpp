@@ -1,0 +1,44 @@
+#include "GridText.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Cp932.h"
+
+namespace nazorio::testing {
+
+SjisText Sjis(const std::string& utf8) {
+    const auto bytes = text::Utf8ToCp932(utf8);
+    EXPECT_TRUE(bytes.has_value()) << "not in code page 932: " << utf8;
+    return bytes.value_or(SjisText{});
+}
+
+std::vector<SjisText> GridFromText(const std::vector<std::string>& rows, int cellBytes) {
+    std::vector<SjisText> out;
+    for (const auto& row : rows) {
+        std::istringstream cells(row);
+        SjisText bytes;
+        for (std::string cell; cells >> cell;) {
+            bytes += cell == "*" ? SjisText(static_cast<std::size_t>(cellBytes), EmptyCell) : Sjis(cell);
+        }
+        out.push_back(bytes);
+    }
+    return out;
+}
+
+std::vector<std::string> GridToText(const std::vector<SjisText>& rows, int cellBytes) {
+    std::vector<std::string> out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i + static_cast<std::size_t>(cellBytes) <= row.size(); i += static_cast<std::size_t>(cellBytes)) {
+            const std::string_view cell = std::string_view(row).substr(i, static_cast<std::size_t>(cellBytes));
+            if (!line.empty()) line += ' ';
+            line += cell[0] == EmptyCell ? std::string("*") : text::Cp932ToUtf8(cell);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace nazorio::testing

@@ -1,0 +1,32 @@
+// The text form of a grid for fixtures: one string per row, cells separated by
+// blanks, "*" for an empty cell ("C A T * *", "あ * い"). Cells are UTF-8 here and
+// code page 932 in the grid.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Worksheet.h"
+
+namespace nazorio {
+
+// How GoogleTest shows a record in a failure.
+inline void PrintTo(const AnswerRecord& r, std::ostream* os) {
+    *os << "(" << int(r.StartCol) << ", " << int(r.StartRow) << ", " << int(r.EndCol) << ", " << int(r.EndRow) << ")";
+}
+
+}  // namespace nazorio
+
+namespace nazorio::testing {
+
+// Rows of MojiTable from the text form; `cellBytes` says how wide "*" is.
+std::vector<SjisText> GridFromText(const std::vector<std::string>& rows, int cellBytes);
+
+// The text form of MojiTable rows.
+std::vector<std::string> GridToText(const std::vector<SjisText>& rows, int cellBytes);
+
+// UTF-8 -> code page 932, failing the test when a character does not convert.
+SjisText Sjis(const std::string& utf8);
+
+}  // namespace nazorio::testing
