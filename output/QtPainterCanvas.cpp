@@ -114,6 +114,7 @@ double QtPainterCanvas::CellPerPixel(const QString& face) {
 const QFont& QtPainterCanvas::CurrentFont() {
     if (!fontDirty_) return font_;
     fontDirty_ = false;
+    painterHasFont_ = false;
     font_ = QFont(fontFace_);
     ascent_ = 0;
     if (fontHeight_ <= 0) return font_;
@@ -132,8 +133,14 @@ void QtPainterCanvas::Text(int x, int y, std::string_view sjis) {
         const double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(text);
         painter_.fillRect(QRectF(x, y, width, fontHeight_), ToQColor(brushColor_));
     }
-    painter_.setFont(font);
-    painter_.setPen(ToQColor(fontColor_));
+    if (!painterHasFont_) {
+        painter_.setFont(font);
+        painterHasFont_ = true;
+    }
+    if (!painterTextColor_ || *painterTextColor_ != fontColor_) {
+        painter_.setPen(ToQColor(fontColor_));
+        painterTextColor_ = fontColor_;
+    }
     painter_.drawText(QPointF(x, y + ascent_), text);
 }
 

@@ -1,9 +1,11 @@
 // The canvas on a QPainter: the same adapter serves images, PDF pages, printer pages
-// and the preview box. Text bytes are code page 932.
+// and the preview box. Text bytes are code page 932. While a canvas is in use it
+// alone draws with the painter, which keeps the font and pen it last set for text.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +53,10 @@ private:
     bool fontDirty_ = true;
     QFont font_;
     double ascent_ = 0;
+    // What this canvas last gave the painter for text; shapes save and restore around
+    // their own pens, so these stay true between text calls.
+    bool painterHasFont_ = false;
+    std::optional<Rgb> painterTextColor_;
     std::unordered_map<std::string, QString> decoded_;          // grids repeat few characters
     std::unordered_map<std::string, double> cellPerPixelByFace_;  // key: UTF-8 face
 };
