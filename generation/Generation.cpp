@@ -80,10 +80,11 @@ TrialList MakeTrialList(int length, int R, int C, const DirectionSet& allowed, R
     return list;
 }
 
-GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSink& sink, int attempt, std::string text) {
+GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSink& sink, int attempt, int placed,
+                      std::string text) {
     grid.WriteRows(sheet.MojiTable);
     sink.ShowWarning(text);
-    return {false, attempt, std::move(text)};
+    return {false, attempt, placed, std::move(text)};
 }
 
 void Fill(Worksheet& sheet, const PlacementBackend& grid, KindOfCharacter kind, RandomSource& random) {
@@ -142,31 +143,34 @@ GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settin
     cells.reserve(sheet.ShuffledWords.size());
     for (const auto& word : sheet.ShuffledWords) cells.push_back(WordCells(word, kind));
 
+    int placed = 0;
     for (int attempt = 1; attempt <= AttemptLimit; ++attempt) {
         if (attempt > 1) grid.Clear();
         bool allPlaced = true;
+        placed = 0;
         for (int i = 0; i < sheet.WordCount && allPlaced; ++i) {
             const WordCellsResult& word = cells[static_cast<std::size_t>(i)];
             const SjisText& typed = sheet.ShuffledWords[static_cast<std::size_t>(i)];
-            if (word.problem == WordProblem::NotLatin) return Stop(sheet, grid, sink, attempt, NotLatinWarning(typed));
+            if (word.problem == WordProblem::NotLatin) return Stop(sheet, grid, sink, attempt, i, NotLatinWarning(typed));
             if (word.problem == WordProblem::BrokenCharacter) {
-                return Stop(sheet, grid, sink, attempt, BrokenWordWarning(typed));
+                return Stop(sheet, grid, sink, attempt, i, BrokenWordWarning(typed));
             }
             const TrialList trials = MakeTrialList(word.length, R, C, settings.AllowedDirections, random);
-            if (trials.warning != nullptr) return Stop(sheet, grid, sink, attempt, trials.warning);
-            bool placed = false;
-            for (int t = 0; t < trials.count && !placed; ++t) {
-                placed = grid.Put(word.cells, word.length, trials.directions[static_cast<std::size_t>(t)], i,
+            if (trials.warning != nullptr) return Stop(sheet, grid, sink, attempt, i, trials.warning);
+            bool wordPlaced = false;
+            for (int t = 0; t < trials.count && !wordPlaced; ++t) {
+                wordPlaced = grid.Put(word.cells, word.length, trials.directions[static_cast<std::size_t>(t)], i,
                                   sheet.AnswerTable, random) == 0;
             }
-            allPlaced = placed;
+            allPlaced = wordPlaced;
+            if (wordPlaced) ++placed;
         }
         if (allPlaced) {
             Fill(sheet, grid, kind, random);
-            return {true, attempt, std::nullopt};
+            return {true, attempt, placed, std::nullopt};
         }
     }
-    return Stop(sheet, grid, sink, AttemptLimit, kAttemptLimit);
+    return Stop(sheet, grid, sink, AttemptLimit, placed, kAttemptLimit);
 }
 
 GenerationResult MakeAlphabetTable(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,

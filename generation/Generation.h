@@ -20,6 +20,7 @@ public:
 struct GenerationResult {
     bool completed = false;
     int attempts = 0;                    // attempts begun, 1..AttemptLimit
+    int placedWords = 0;                 // ShuffledWords 0..placedWords-1 stand in MojiTable where their records say
     std::optional<std::string> warning;  // UTF-8, the text given to the sink
 };
 

@@ -71,6 +71,7 @@ TEST(Differential, GenerationMatchesThePlainSearchByteForByte) {
         EXPECT_EQ(a.completed, b.completed);
         EXPECT_EQ(a.attempts, b.attempts);
         EXPECT_EQ(a.warning, b.warning);
+        EXPECT_EQ(a.placedWords, b.placedWords);
         ASSERT_EQ(fast.MojiTable, plain.MojiTable);
         ASSERT_EQ(fast.ShuffledWords, plain.ShuffledWords);
         for (int i = 0; i < fast.WordCount; ++i) {

@@ -127,6 +127,7 @@ TEST(Generation, SecondAttemptStartsFromAnEmptyGrid) {
     const auto result = GeneratePuzzle(sheet, Settings(1, 4, UpperAlphabet, {"AB", "BCD"}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.attempts, 2);
+    EXPECT_EQ(result.placedWords, 2);
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(sheet.AnswerTable[0], (AnswerRecord{1, 0, 1, 1}));
     EXPECT_EQ(sheet.AnswerTable[1], (AnswerRecord{1, 1, 1, 3}));
@@ -152,8 +153,9 @@ TEST(Generation, AttemptLimitWarningLeavesTheLastAttemptsWords) {
         for (const char b : row) occupied += b != '*';
     }
     EXPECT_TRUE(occupied == 2 || occupied == 4) << occupied;
+    EXPECT_EQ(result.placedWords, occupied / 2);
     Worksheet placed = sheet;
-    placed.WordCount = occupied / 2;
+    placed.WordCount = result.placedWords;
     ExpectWordsWhereTheirRecordsSay(placed, LowerAlphabet);
 }
 
@@ -167,6 +169,7 @@ TEST(Generation, WordRuleAfterOtherWordsKeepsThoseWordsAndEmptyCells) {
     EXPECT_EQ(result.warning, "マスの数の設定を変更しなければ不可能です。");
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"* * *", "A B *", "* * *"}));
     EXPECT_EQ(sheet.AnswerTable[0], (AnswerRecord{1, 1, 2, 1}));
+    EXPECT_EQ(result.placedWords, 1);
 }
 
 TEST(Generation, WordListKeepsDuplicatesAndBlanksAndSkipsEmptyLines) {

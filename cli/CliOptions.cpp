@@ -1,0 +1,145 @@
+#include "CliOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace nazorio::cli {
+namespace {
+
+using Apply = std::function<std::optional<std::string>(CliOptions&, std::string_view value)>;
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;  // empty: the option takes no value
+    std::string_view help;
+    Apply apply;                 // returns an error text, or nothing when the value was taken
+};
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc{} && ptr == end;
+}
+
+Apply Side(int CliOptions::*field, std::string_view name) {
+    return [field, name](CliOptions& o, std::string_view v) -> std::optional<std::string> {
+        int n = 0;
+        if (!ParseWhole(v, n) || n < 1 || n > 50) return "--" + std::string(name) + " needs a whole number from 1 to 50, not '" + std::string(v) + "'";
+        o.*field = n;
+        return std::nullopt;
+    };
+}
+
+std::optional<std::string> ApplyKind(CliOptions& o, std::string_view v) {
+    static constexpr std::pair<std::string_view, KindOfCharacter> kKinds[] = {
+        {"upper", UpperAlphabet}, {"lower", LowerAlphabet}, {"hiragana", Hiragana}, {"katakana", Katakana}, {"kanji", KyoikuKanji}};
+    for (const auto& [name, kind] : kKinds) {
+        if (v == name) {
+            o.kind = kind;
+            return std::nullopt;
+        }
+    }
+    return "--kind must be upper, lower, hiragana, katakana or kanji, not '" + std::string(v) + "'";
+}
+
+std::optional<std::string> ApplyDirections(CliOptions& o, std::string_view v) {
+    DirectionSet set{false, false, false};
+    while (!v.empty()) {
+        const std::size_t comma = v.find(',');
+        const std::string_view item = v.substr(0, comma);
+        if (item == "tate") set.Tate = true;
+        else if (item == "naname") set.Naname = true;
+        else if (item == "yoko") set.Yoko = true;
+        else return "--directions takes a comma list of tate, naname, yoko; '" + std::string(item) + "' is none of them";
+        if (comma == std::string_view::npos) break;
+        v.remove_prefix(comma + 1);
+        if (v.empty()) return std::string("--directions has an empty item after a comma");
+    }
+    o.directions = set;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplySeed(CliOptions& o, std::string_view v) {
+    std::uint64_t seed = 0;
+    if (!ParseWhole(v, seed)) return "--seed needs a whole number from 0 to 18446744073709551615, not '" + std::string(v) + "'";
+    o.seed = seed;
+    return std::nullopt;
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> kOptions = {
+        {"cols", "N", "columns of the grid, 1..50 (default 15)", Side(&CliOptions::cols, "cols")},
+        {"rows", "N", "rows of the grid, 1..50 (default 15)", Side(&CliOptions::rows, "rows")},
+        {"kind", "KIND", "upper, lower, hiragana, katakana or kanji (default upper)", ApplyKind},
+        {"directions", "LIST", "comma list of tate, naname, yoko (default all; empty: none)", ApplyDirections},
+        {"seed", "N", "the random seed; the same seed, words and options give the same puzzle", ApplySeed},
+        {"help", "", "this text", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
+             o.help = true;
+             return std::nullopt;
+         }},
+    };
+    return kOptions;
+}
+
+}  // namespace
+
+CliParse ParseCliOptions(const std::vector<std::string>& args) {
+    CliOptions options;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0) return {std::nullopt, "unknown option '" + arg + "'"};
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const OptionSpec* spec = nullptr;
+        for (const auto& o : Options()) {
+            if (o.name == name) spec = &o;
+        }
+        if (spec == nullptr) return {std::nullopt, "unknown option '--" + name + "'"};
+        std::string value;
+        if (spec->valueName.empty()) {
+            if (equals != std::string::npos) return {std::nullopt, "--" + name + " takes no value"};
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return {std::nullopt, "--" + name + " needs a value"};
+        }
+        if (auto error = spec->apply(options, value)) return {std::nullopt, *error};
+    }
+    if (options.help) return {options, {}};
+    if (files.empty()) return {std::nullopt, "no word file given"};
+    if (files.size() > 1) return {std::nullopt, "one word file only, got '" + files[0] + "' and '" + files[1] + "'"};
+    options.wordFile = files[0];
+    return {options, {}};
+}
+
+std::string CliUsage() {
+    std::string text = "usage: nazorio-cli [options] WORDFILE\n"
+                       "Makes one word-search puzzle from the words of WORDFILE (one a line) and prints it as JSON.\n"
+                       "Exit status: 0 completed, 1 stopped with a warning (the JSON shows the partial grid), 2 bad usage or file.\n";
+    for (const auto& o : Options()) {
+        std::string head = "  --" + std::string(o.name) + (o.valueName.empty() ? "" : " " + std::string(o.valueName));
+        if (head.size() < 22) head.resize(22, ' ');
+        text += head + std::string(o.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace nazorio::cli

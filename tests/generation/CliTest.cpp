@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliOptions.h"
+#include "CliRun.h"
+#include "Json.h"
+#include "WordFile.h"
+
+namespace nazorio::cli {
+namespace {
+
+TEST(CliOptions, ParsesValuesAndDefaults) {
+    auto p = ParseCliOptions({"words.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->cols, 15);
+    EXPECT_EQ(p.options->rows, 15);
+    EXPECT_EQ(p.options->kind, UpperAlphabet);
+    EXPECT_EQ(p.options->directions, (DirectionSet{true, true, true}));
+    EXPECT_FALSE(p.options->seed);
+
+    p = ParseCliOptions({"--cols", "50", "--rows=1", "--kind", "kanji", "--directions", "yoko,tate", "--seed",
+                         "18446744073709551615", "--", "--odd name.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->cols, 50);
+    EXPECT_EQ(p.options->rows, 1);
+    EXPECT_EQ(p.options->kind, KyoikuKanji);
+    EXPECT_EQ(p.options->directions, (DirectionSet{true, false, true}));
+    EXPECT_EQ(p.options->seed, 18446744073709551615ULL);
+    EXPECT_EQ(p.options->wordFile, "--odd name.txt");
+
+    p = ParseCliOptions({"--directions=", "w.txt"});
+    ASSERT_TRUE(p.options);
+    EXPECT_EQ(p.options->directions, (DirectionSet{false, false, false}));
+
+    EXPECT_TRUE(ParseCliOptions({"--help"}).options->help);
+}
+
+TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--cols", "0", "w"}, "--cols"},        {{"--rows", "51", "w"}, "--rows"},
+        {{"--cols", "1x", "w"}, "1x"},           {{"--kind", "greek", "w"}, "greek"},
+        {{"--directions", "up", "w"}, "up"},     {{"--directions", "tate,", "w"}, "empty item"},
+        {{"--seed", "-1", "w"}, "--seed"},       {{"--colour", "w"}, "--colour"},
+        {{"-x", "w"}, "-x"},                     {{"w", "--cols"}, "needs a value"},
+        {{}, "no word file"},                    {{"a", "b"}, "one word file"},
+        {{"--help=yes"}, "takes no value"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const CliParse p = ParseCliOptions(args);
+        EXPECT_FALSE(p.options);
+        EXPECT_NE(p.error.find(expected), std::string::npos) << p.error;
+        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(WordFile, SplitsOnEveryLineBreakWithoutAnEmptyLastLine) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("a"), Lines{"a"});
+    EXPECT_EQ(SplitLines("a\r\n"), Lines{"a"});
+    EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\n\r\nb\r\r"), (Lines{"a", "", "b", ""}));
+    EXPECT_EQ(SplitLines("\n"), Lines{""});
+}
+
+TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
+    const WordLines sjis = WordLinesFromBytes("\x82\xA0\x82\xA2\r\nCAT\r\n");  // あい, CAT
+    ASSERT_TRUE(sjis.error.empty()) << sjis.error;
+    EXPECT_EQ(sjis.lines, (std::vector<SjisText>{"\x82\xA0\x82\xA2", "CAT"}));
+
+    const WordLines utf8 = WordLinesFromBytes("\xEF\xBB\xBF" "あい\nCAT");
+    EXPECT_EQ(utf8.lines, sjis.lines);
+
+    const WordLines lacking = WordLinesFromBytes("ねこ\nいぬ🐕\n");
+    EXPECT_TRUE(lacking.lines.empty());
+    EXPECT_NE(lacking.error.find("line 2"), std::string::npos) << lacking.error;
+    EXPECT_NE(lacking.error.find("🐕"), std::string::npos) << lacking.error;
+    EXPECT_NE(lacking.error.find("U+1F415"), std::string::npos) << lacking.error;
+}
+
+TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
+    EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(JsonString("\r\n\t\x01\x1f"), "\"\\r\\n\\t\\u0001\\u001f\"");
+    EXPECT_EQ(JsonString("ねこ/"), "\"ねこ/\"");
+}
+
+class CliRunTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const auto path = (std::filesystem::temp_directory_path() / ("nazorio-cli-test-" + name)).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        paths_.push_back(path);
+        return path;
+    }
+    void TearDown() override {
+        for (const auto& p : paths_) std::remove(p.c_str());
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str({});
+        err_.str({});
+        return RunCli(args, out_, err_);
+    }
+    std::ostringstream out_, err_;
+    std::vector<std::string> paths_;
+};
+
+TEST_F(CliRunTest, SameSeedGivesTheSamePuzzle) {
+    const auto file = Write("fruit.txt", "\x82\xE8\x82\xF1\x82\xB2\r\n\x82\xDD\x82\xA9\x82\xF1\r\n");  // りんご, みかん
+    ASSERT_EQ(Run({"--kind", "hiragana", "--seed", "42", "--cols", "6", "--rows", "4", file}), Completed) << err_.str();
+    const std::string first = out_.str();
+    ASSERT_EQ(Run({"--kind", "hiragana", "--seed", "42", "--cols", "6", "--rows", "4", file}), Completed);
+    EXPECT_EQ(out_.str(), first);
+    EXPECT_TRUE(err_.str().empty());
+    EXPECT_NE(first.find("\"words\": [\n    \"りんご\",\n    \"みかん\"\n  ]"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"warning\": null"), std::string::npos);
+    EXPECT_NE(first.find("\"attempts\": 1"), std::string::npos);
+    EXPECT_NE(first.find("{\"word\": \"りんご\", \"startCol\": "), std::string::npos);
+}
+
+TEST_F(CliRunTest, WarningExitsWithOneAndShowsThePartialGrid) {
+    const auto file = Write("long.txt", "ABCDEFG\n");
+    EXPECT_EQ(Run({"--cols", "3", "--rows", "2", file}), StoppedWithWarning);
+    EXPECT_EQ(out_.str(),
+              "{\n  \"grid\": [\n    \"***\",\n    \"***\"\n  ],\n  \"answers\": [],\n  \"words\": [\n    \"ABCDEFG\"\n  ],\n"
+              "  \"warning\": \"マスの数の設定を変更しなければ不可能です。\",\n  \"attempts\": 1\n}\n");
+}
+
+TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
+    const auto lacking = Write("emoji.txt", "ok\n🐕\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--cols", "99", "x.txt"}, {"/nonexistent/words.txt"}, {lacking}};
+    for (const auto& args : cases) {
+        EXPECT_EQ(Run(args), BadUsage);
+        EXPECT_TRUE(out_.str().empty());
+        const std::string e = err_.str();
+        EXPECT_EQ(e.rfind("nazorio-cli: ", 0), 0u) << e;
+        EXPECT_EQ(e.find('\n'), e.size() - 1) << e;
+    }
+}
+
+}  // namespace
+}  // namespace nazorio::cli
