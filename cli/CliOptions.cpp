@@ -68,6 +68,29 @@ std::optional<std::string> ApplySeed(CliOptions& o, std::string_view v) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyScale(CliOptions& o, std::string_view v) {
+    int n = 0;
+    if (!ParseWhole(v, n) || n < 1 || n > 20) return "--scale needs a whole number from 1 to 20, not '" + std::string(v) + "'";
+    o.sheets.scale = n;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyNumber(CliOptions& o, std::string_view v) {
+    std::int32_t n = 0;
+    if (!ParseWhole(v, n)) return "--number needs a whole number (32-bit), not '" + std::string(v) + "'";
+    o.sheets.number = n;
+    return std::nullopt;
+}
+
+// Stores the option's value as it is into a text field of the sheet request.
+template <class Field>
+Apply SheetText(Field SheetRequest::*field) {
+    return [field](CliOptions& o, std::string_view v) -> std::optional<std::string> {
+        o.sheets.*field = std::string(v);
+        return std::nullopt;
+    };
+}
+
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> kOptions = {
         {"cols", "N", "columns of the grid, 1..50 (default 15)", Side(&CliOptions::cols, "cols")},
@@ -75,6 +98,17 @@ const std::vector<OptionSpec>& Options() {
         {"kind", "KIND", "upper, lower, hiragana, katakana or kanji (default upper)", ApplyKind},
         {"directions", "LIST", "comma list of tate, naname, yoko (default all; empty: none)", ApplyDirections},
         {"seed", "N", "the random seed; the same seed, words and options give the same puzzle", ApplySeed},
+        {"question", "FILE", "write the question sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::questionFile)},
+        {"answer", "FILE", "write the answer sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::answerFile)},
+        {"scale", "N", "PNG size: 320 x 441 times N, 1..20 (default 2)", ApplyScale},
+        {"number", "N", "the problem number on the sheets (default 1)", ApplyNumber},
+        {"sentence1", "TEXT", "the first question sentence (default the window's)", SheetText(&SheetRequest::sentence1)},
+        {"sentence2", "TEXT", "the second question sentence (default none)", SheetText(&SheetRequest::sentence2)},
+        {"no-list", "", "leave the word list off the sheets", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
+             o.sheets.noList = true;
+             return std::nullopt;
+         }},
+        {"font", "FACE", "the face of the grid characters (default ＭＳ ゴシック)", SheetText(&SheetRequest::font)},
         {"help", "", "this text", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
              o.help = true;
              return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CliSheets.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {
@@ -18,6 +19,7 @@ struct CliOptions {
     std::optional<std::uint64_t> seed;
     std::string wordFile;
     bool help = false;
+    SheetRequest sheets;  // --question, --answer and what the sheets show
 };
 
 struct CliParse {

@@ -69,10 +69,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     settings.WordMemoLines = std::move(words.lines);
 
     Worksheet sheet;
+    if (auto error = ApplySheetRequest(options.sheets, settings, sheet)) {
+        err << "nazorio-cli: " << *error << "\n";
+        return BadUsage;
+    }
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
     KeptWarning sink;
     const GenerationResult result = GeneratePuzzle(sheet, settings, random, sink);
     out << PuzzleJson(sheet, result);
+    if (auto error = WriteRequestedSheets(options.sheets, sheet, settings)) {
+        err << "nazorio-cli: " << *error << "\n";
+        return BadUsage;
+    }
     return result.completed ? Completed : StoppedWithWarning;
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "Fonts.h"
+#include "PdfBytes.h"
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
 
@@ -137,20 +138,6 @@ TEST_F(QtText, TextHangsFromItsTopLeftCornerWithoutBackground) {
     }
 }
 
-// A PDF keeps its title as a UTF-16 literal string with ( ) \ escaped.
-QByteArray PdfTitleLiteral(const QString& title) {
-    QByteArray out = "/Title (\xfe\xff";
-    for (QChar c : title) {
-        const char hi = static_cast<char>(c.unicode() >> 8);
-        const char lo = static_cast<char>(c.unicode() & 0xff);
-        for (char b : {hi, lo}) {
-            if (b == '(' || b == ')' || b == '\\') out += '\\';
-            out += b;
-        }
-    }
-    return out + ")";
-}
-
 TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -178,9 +165,9 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(PrintJobTitle(42), "パズモ(No.42)");
-    EXPECT_TRUE(bytes.contains(PdfTitleLiteral(QString::fromStdString(PrintJobTitle(42)))));
+    EXPECT_TRUE(bytes.contains(PdfTitleEntry(QString::fromStdString(PrintJobTitle(42)))));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));  // A4 portrait
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    EXPECT_EQ(PdfPageCount(bytes), 1);
 
     EXPECT_NE(WriteSheetFile(dir.filePath("sheet.bmp").toStdString(), sheet, settings, {}), std::nullopt);
     EXPECT_NE(WriteSheetFile(dir.filePath("no/such/dir/sheet.pdf").toStdString(), sheet, settings, {}), std::nullopt);

@@ -1,0 +1,135 @@
+// The sheet options of nazorio-cli: parsing, and a run of the command that writes files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "CliOptions.h"
+#include "CliRun.h"
+#include "PdfBytes.h"
+
+namespace nazorio::cli {
+namespace {
+
+CliParse Parse(std::vector<std::string> args) {
+    args.push_back("words.txt");
+    return ParseCliOptions(args);
+}
+
+TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
+    const CliParse parsed = Parse({"--question", "q.pdf", "--answer=a.png", "--scale", "3", "--number", "-12",
+                                   "--sentence1", "さがそう", "--sentence2=", "--no-list", "--font", "IPAMincho"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const SheetRequest& r = parsed.options->sheets;
+    EXPECT_EQ(r.questionFile, "q.pdf");
+    EXPECT_EQ(r.answerFile, "a.png");
+    EXPECT_EQ(r.scale, 3);
+    EXPECT_EQ(r.number, -12);
+    EXPECT_EQ(r.sentence1, "さがそう");
+    EXPECT_EQ(r.sentence2, "");
+    EXPECT_TRUE(r.noList);
+    EXPECT_EQ(r.font, "IPAMincho");
+    EXPECT_TRUE(r.Wanted());
+
+    const SheetRequest defaults = Parse({}).options->sheets;
+    EXPECT_FALSE(defaults.Wanted());
+    EXPECT_EQ(defaults.scale, 2);
+    EXPECT_EQ(defaults.number, 1);
+    EXPECT_FALSE(defaults.sentence1);
+    EXPECT_FALSE(defaults.noList);
+}
+
+TEST(CliSheetOptions, RejectBadValues) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--scale", "0"}, {"--scale", "21"}, {"--scale", "2x"}, {"--number", "2147483648"},
+             {"--number", ""}, {"--no-list=1"}}) {
+        const CliParse parsed = Parse(args);
+        EXPECT_FALSE(parsed.options) << args[0];
+        EXPECT_NE(parsed.error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << parsed.error;
+    }
+    EXPECT_FALSE(ParseCliOptions({"words.txt", "--question"}).options);
+}
+
+TEST(CliSheetOptions, ApplyToWhatTheSheetReads) {
+    SheetRequest r;
+    r.sentence2 = "ぜんぶで５こ";
+    r.noList = true;
+    r.number = 9;
+    r.font = "IPAMincho";
+    WorksheetSettings settings;
+    Worksheet sheet;
+    EXPECT_EQ(ApplySheetRequest(r, settings, sheet), std::nullopt);
+    EXPECT_EQ(settings.Qsentence1, DefaultQsentence1());
+    EXPECT_EQ(settings.Qsentence2, "\x82\xba\x82\xf1\x82\xd4\x82\xc5\x82\x54\x82\xb1");
+    EXPECT_EQ(settings.MojiVisible, 1);
+    EXPECT_EQ(sheet.PrintNo, 9);
+    EXPECT_EQ(sheet.GridFontName, "IPAMincho");
+
+    r.sentence1 = "𠮷野家";
+    const auto error = ApplySheetRequest(r, settings, sheet);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("--sentence1"), std::string::npos);
+    EXPECT_NE(error->find("𠮷"), std::string::npos);
+}
+
+TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    QFile file(words);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CAT\r\nDOG\r\n");
+    file.close();
+    const std::string question = dir.filePath("q.png").toStdString();
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--question", question, "--sentence2", "😀", words.toStdString()}, out, err), BadUsage);
+    EXPECT_NE(err.str().find("--sentence2"), std::string::npos);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
+}
+
+// The command as a process with no display and no platform chosen: it must pick the
+// offscreen platform by itself.
+TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    QFile file(words);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ねこ\nいぬ\nうさぎ\n");
+    file.close();
+    const QString png = dir.filePath("question.png");
+    const QString pdf = dir.filePath("answer.pdf");
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    cli.setProcessEnvironment(env);
+    cli.start(NAZORIO_CLI_PATH, {"--kind", "hiragana", "--seed", "5", "--question", png, "--answer", pdf,
+                                 "--scale", "1", "--number", "31", words});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(cli.readAllStandardOutput().contains("\"grid\""));
+
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(320, 441));
+
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains(PdfTitleEntry(QStringLiteral("パズモ(No.31)"))));
+    EXPECT_EQ(PdfPageCount(bytes), 1);
+}
+
+}  // namespace
+}  // namespace nazorio::cli
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
