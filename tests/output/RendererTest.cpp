@@ -321,5 +321,15 @@ TEST(MakePrint, SurvivesPageSizesAtTheEndsOfTheRange) {
     }
 }
 
+TEST(MakePrint, TakesGridSizesOutsideOneToFiftyAsTheNearestEnd) {
+    const Worksheet sheet = Sheet(Rows(1, 4));
+    const auto cellAndLeft = [&](int columns, int rows) {
+        const auto grid = GridTexts(Draw(sheet, Settings(UpperAlphabet, columns, rows)));
+        return std::pair{grid.at(0).fontHeight, grid.at(0).x};
+    };
+    EXPECT_EQ(cellAndLeft(0, -3), cellAndLeft(1, 1));
+    EXPECT_EQ(cellAndLeft(1000000, 51), cellAndLeft(50, 50));
+}
+
 }  // namespace
 }  // namespace nazorio
