@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace nazorio {
@@ -53,7 +54,7 @@ void PlacementGrid::WriteRows(std::vector<SjisText>& rows) const {
     }
 }
 
-int PlacementGrid::IdOf(std::uint16_t code) {
+int PlacementGrid::NewId(std::uint16_t code) {
     auto& page = idPages_[code >> 8];
     if (!page) {
         page = std::make_unique<std::array<std::int32_t, 256>>();
@@ -69,124 +70,123 @@ int PlacementGrid::IdOf(std::uint16_t code) {
     return slot;
 }
 
+inline int PlacementGrid::IdOf(std::uint16_t code) {
+    const auto* page = idPages_[code >> 8].get();
+    const int id = page != nullptr ? (*page)[code & 0xFF] : -1;
+    return id >= 0 ? id : NewId(code);
+}
+
 std::uint16_t PlacementGrid::CodeAt(std::string_view word, int k) const {
     const auto at = [&](int i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(word[static_cast<std::size_t>(i)])); };
     return cellBytes_ == 1 ? at(k) : static_cast<std::uint16_t>((at(2 * k) << 8) | at(2 * k + 1));
 }
 
-// Start rows 0..R-L, each giving a mask of the start columns that fit; the scan order
-// then picks the first column (outer) and the first row in it (inner).
-bool PlacementGrid::FindTate(const int* ids, int length, int order, Candidate& found) const {
-    const int lastStart = rows_ - length;
-    std::array<std::uint64_t, MaxSide> valid{};
-    std::uint64_t any = 0;
-    for (int r = 0; r <= lastStart; ++r) {
-        std::uint64_t m = LowBits(cols_);
-        for (int k = 0; k < length && m != 0; ++k) {
-            const int row = r + k;
-            m &= ~rowOccupied_[static_cast<std::size_t>(row)] | RowBits(ids[k], row);
-        }
-        valid[static_cast<std::size_t>(r)] = m;
-        any |= m;
+// start & AND over k of ((empty | cells holding character k) >> k): the starts of one
+// line whose k-th cell is empty or holds the word's k-th character, for every k.
+// Four characters at a time, so the test for an early end costs little.
+std::uint64_t Survivors(std::uint64_t start, std::uint64_t empty, const std::uint64_t* const* bitsOf, int line, int length) {
+    const auto fits = [&](int k) { return (empty | bitsOf[k][line]) >> k; };
+    std::uint64_t m = start;
+    int k = 0;
+    for (; k + 4 <= length; k += 4) {
+        m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
+        if (m == 0) return 0;
     }
-    if (any == 0) return false;
+    for (; k < length; ++k) m &= fits(k);
+    return m;
+}
 
-    const int middle = (cellBytes_ == 1 ? std::max(cols_ / 2, 1) : (cols_ + 1) / 2) - 1;  // 0-based Mv
-    int col = 0;
-    if (order == 0 || order == 2) {
-        const std::uint64_t fromMiddle = any & ~LowBits(middle);
-        col = fromMiddle != 0 ? Lowest(fromMiddle) : Lowest(any);
-    } else if (order == 1) {
-        col = Highest(any);
-    } else {
-        const std::uint64_t upToMiddle = any & LowBits(middle + 1);
-        col = upToMiddle != 0 ? Highest(upToMiddle) : Highest(any);
-    }
-    for (int i = 0; i <= lastStart; ++i) {
-        const int r = order < 2 ? i : lastStart - i;
-        if (valid[static_cast<std::size_t>(r)] & Bit(col)) {
-            found = {r, col};
-            return true;
+// Every scan order is one or two runs of the outer coordinate; the lines of the
+// outer coordinate are tested lazily in that order, each giving at once the mask of
+// its inner start positions that fit, so the scan stops at the first line that holds one.
+struct Run {
+    int first;
+    int last;
+    int step;  // +1 or -1; the run is empty when it would have to count the other way
+};
+
+template <class TryLine>
+bool FirstLine(std::initializer_list<Run> runs, TryLine&& tryLine) {
+    for (const Run& run : runs) {
+        if (run.step > 0) {
+            for (int v = run.first; v <= run.last; ++v) {
+                if (tryLine(v)) return true;
+            }
+        } else {
+            for (int v = run.first; v >= run.last; --v) {
+                if (tryLine(v)) return true;
+            }
         }
     }
     return false;
 }
 
-// Start columns 0..C-L, each giving a mask of the start rows that fit.
-bool PlacementGrid::FindYoko(const int* ids, int length, int order, Candidate& found) const {
-    const int lastStart = cols_ - length;
-    std::array<std::uint64_t, MaxSide> valid{};
-    std::uint64_t any = 0;
-    for (int c = 0; c <= lastStart; ++c) {
-        std::uint64_t m = LowBits(rows_);
-        for (int k = 0; k < length && m != 0; ++k) {
-            const int col = c + k;
-            m &= ~colOccupied_[static_cast<std::size_t>(col)] | ColBits(ids[k], col);
-        }
-        valid[static_cast<std::size_t>(c)] = m;
-        any |= m;
+// Outer: columns; inner: start rows, as bits of the column's masks.
+bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
+    const std::uint64_t startRows = LowBits(rows_ - length + 1);
+    const auto tryColumn = [&](int col1) {
+        const int col = col1 - 1;
+        const std::uint64_t m = Survivors(startRows, ~colOccupied_[static_cast<std::size_t>(col)], colBitsOf_.data(), col, length);
+        if (m == 0) return false;
+        found = {order < 2 ? Lowest(m) : Highest(m), col};
+        return true;
+    };
+    const int C = cols_;
+    const int mv = cellBytes_ == 1 ? std::max(C / 2, 1) : (C + 1) / 2;
+    switch (order) {
+    case 0:
+    case 2: return FirstLine({{mv, C, 1}, {1, mv - 1, 1}}, tryColumn);
+    case 1: return FirstLine({{C, 1, -1}}, tryColumn);
+    default: return FirstLine({{mv, 1, -1}, {C, mv + 1, -1}}, tryColumn);
     }
-    if (any == 0) return false;
-
-    const int middle = (rows_ - 1) / 2;  // Mh
-    int row = 0;
-    if (order == 0) {
-        const std::uint64_t fromMiddle = any & ~LowBits(middle);
-        row = fromMiddle != 0 ? Lowest(fromMiddle) : Lowest(any);
-    } else if (order == 2) {
-        row = Lowest(any);
-    } else {
-        const std::uint64_t upToMiddle = any & LowBits(middle + 1);
-        row = upToMiddle != 0 ? Highest(upToMiddle) : Highest(any);
-    }
-    for (int i = 0; i <= lastStart; ++i) {
-        const int c = order < 2 ? i : lastStart - i;
-        if (valid[static_cast<std::size_t>(c)] & Bit(row)) {
-            found = {row, c};
-            return true;
-        }
-    }
-    return false;
 }
 
-// Rows are the outer sequence, so they are tested lazily in scan order; each gives
-// a mask of the start columns whose diagonal fits.
-bool PlacementGrid::FindNaname(const int* ids, int length, int order, Candidate& found) const {
-    const int lastRow = rows_ - length;
-    const int middle = (rows_ - length) / 2;  // Md
+// Outer: rows; inner: start columns, as bits of the row's masks.
+bool PlacementGrid::FindYoko(int length, int order, Candidate& found) const {
+    const std::uint64_t startCols = LowBits(cols_ - length + 1);
+    const auto tryRow = [&](int row) {
+        const std::uint64_t m = Survivors(startCols, ~rowOccupied_[static_cast<std::size_t>(row)], rowBitsOf_.data(), row, length);
+        if (m == 0) return false;
+        found = {row, order < 2 ? Lowest(m) : Highest(m)};
+        return true;
+    };
+    const int R = rows_;
+    const int mh = (R - 1) / 2;
+    switch (order) {
+    case 0: return FirstLine({{mh, R - 1, 1}, {0, mh - 1, 1}}, tryRow);
+    case 2: return FirstLine({{0, R - 1, 1}}, tryRow);
+    default: return FirstLine({{mh, 0, -1}, {R - 1, mh + 1, -1}}, tryRow);
+    }
+}
+
+// Outer: start rows; inner: start columns, the diagonal's cells taken row by row.
+bool PlacementGrid::FindNaname(int length, int order, Candidate& found) const {
     const std::uint64_t startCols = LowBits(cols_ - length + 1);
     const auto tryRow = [&](int r) {
+        const std::uint64_t* occupied = rowOccupied_.data() + r;
+        const auto fits = [&](int k) { return (~occupied[k] | rowBitsOf_[static_cast<std::size_t>(k)][r + k]) >> k; };
         std::uint64_t m = startCols;
-        for (int k = 0; k < length && m != 0; ++k) {
-            const int row = r + k;
-            m &= (~rowOccupied_[static_cast<std::size_t>(row)] | RowBits(ids[k], row)) >> k;
+        int k = 0;
+        for (; k + 4 <= length; k += 4) {
+            m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
+            if (m == 0) return false;
         }
+        for (; k < length; ++k) m &= fits(k);
         if (m == 0) return false;
         found = {r, order < 2 ? Lowest(m) : Highest(m)};
         return true;
     };
-    // Each run is empty when it would have to count the other way.
-    const auto up = [&](int first, int last) {
-        for (int r = first; r <= last; ++r) {
-            if (tryRow(r)) return true;
-        }
-        return false;
-    };
-    const auto down = [&](int first, int last) {
-        for (int r = first; r >= last; --r) {
-            if (tryRow(r)) return true;
-        }
-        return false;
-    };
+    const int last = rows_ - length;
+    const int md = (rows_ - length) / 2;
     switch (order) {
-    case 0: return up(0, lastRow);
-    case 1: return down(middle, 0) || down(lastRow, middle + 1);
-    case 2: return up(middle, lastRow) || up(0, middle - 1);
-    default: return down(lastRow, 0);
+    case 0: return FirstLine({{0, last, 1}}, tryRow);
+    case 1: return FirstLine({{md, 0, -1}, {last, md + 1, -1}}, tryRow);
+    case 2: return FirstLine({{md, last, 1}, {0, md - 1, 1}}, tryRow);
+    default: return FirstLine({{last, 0, -1}}, tryRow);
     }
 }
 
-void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t code) {
+inline void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t code) {
     codes_[static_cast<std::size_t>(row * cols_ + col)] = code;
     rowOccupied_[static_cast<std::size_t>(row)] |= Bit(col);
     colOccupied_[static_cast<std::size_t>(col)] |= Bit(row);
@@ -231,17 +231,21 @@ int PlacementGrid::Put(std::string_view word, int length, int direction, int ind
         return 1;
     }
 
-    idScratch_.resize(static_cast<std::size_t>(length));
-    codeScratch_.resize(static_cast<std::size_t>(length));
-    for (int k = 0; k < length; ++k) {
-        codeScratch_[static_cast<std::size_t>(k)] = CodeAt(word, k);
-        idScratch_[static_cast<std::size_t>(k)] = IdOf(codeScratch_[static_cast<std::size_t>(k)]);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(length); ++k) {
+        codeScratch_[k] = cellBytes_ == 1 ? bytes[k] : static_cast<std::uint16_t>((bytes[2 * k] << 8) | bytes[2 * k + 1]);
+        idScratch_[k] = IdOf(codeScratch_[k]);
     }
 
     Candidate at;
-    const bool fits = direction == Tate     ? FindTate(idScratch_.data(), length, order, at)
-                      : direction == Naname ? FindNaname(idScratch_.data(), length, order, at)
-                                            : FindYoko(idScratch_.data(), length, order, at);
+    for (int k = 0; k < length; ++k) {
+        const auto id = static_cast<std::size_t>(idScratch_[static_cast<std::size_t>(k)]);
+        rowBitsOf_[static_cast<std::size_t>(k)] = rowBits_.data() + id * static_cast<std::size_t>(rows_);
+        colBitsOf_[static_cast<std::size_t>(k)] = colBits_.data() + id * static_cast<std::size_t>(cols_);
+    }
+    const bool fits = direction == Tate     ? FindTate(length, order, at)
+                      : direction == Naname ? FindNaname(length, order, at)
+                                            : FindYoko(length, order, at);
     if (!fits) return 1;
 
     const int startCol = cellBytes_ == 1 ? at.col + 1 : 2 * at.col + 1;

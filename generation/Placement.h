@@ -55,10 +55,13 @@ private:
     };
 
     int IdOf(std::uint16_t code);
+    int NewId(std::uint16_t code);
     std::uint16_t CodeAt(std::string_view word, int k) const;
-    bool FindTate(const int* ids, int length, int order, Candidate& found) const;
-    bool FindNaname(const int* ids, int length, int order, Candidate& found) const;
-    bool FindYoko(const int* ids, int length, int order, Candidate& found) const;
+    // The first fitting candidate in the scan order, using the masks of the word's
+    // characters that Put has set up in rowBitsOf_ / colBitsOf_.
+    bool FindTate(int length, int order, Candidate& found) const;
+    bool FindNaname(int length, int order, Candidate& found) const;
+    bool FindYoko(int length, int order, Candidate& found) const;
     void Write(const int* ids, const std::uint16_t* codes, int length, int direction, Candidate at);
     void WriteCell(int row, int col, int id, std::uint16_t code);
 
@@ -79,8 +82,10 @@ private:
     std::vector<std::uint64_t> colBits_;
     std::vector<std::uint8_t> idInUse_;   // written since the last Clear
     std::vector<int> idsInUse_;
-    std::vector<int> idScratch_;
-    std::vector<std::uint16_t> codeScratch_;
+    std::array<int, MaxSide> idScratch_{};
+    std::array<std::uint16_t, MaxSide> codeScratch_{};
+    std::array<const std::uint64_t*, MaxSide> rowBitsOf_{};  // character k's row masks
+    std::array<const std::uint64_t*, MaxSide> colBitsOf_{};  // character k's column masks
 };
 
 // Hides `word` (L cells of 1 byte) in direction 0 Tate, 1 Naname or 2 Yoko and writes

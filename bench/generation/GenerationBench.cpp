@@ -1,0 +1,95 @@
+// Whole generations on the workloads of the targets: (a) a small sheet, (b) a large
+// one that completes, (c) the worst case that exhausts every attempt.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "Generation.h"
+#include "GenerationLoop.h"
+#include "ReferenceSearch.h"
+
+namespace nazorio {
+namespace {
+
+class NoWarnings final : public WarningSink {
+public:
+    void ShowWarning(const std::string&) override {}
+};
+
+struct Workload {
+    int cols, rows, words, shortest, longest;
+    KindOfCharacter kind;
+};
+
+constexpr Workload kSmall{15, 15, 10, 4, 7, UpperAlphabet};
+constexpr Workload kLarge{50, 50, 100, 3, 12, UpperAlphabet};
+constexpr Workload kWorst{50, 50, 100, 20, 40, UpperAlphabet};
+constexpr Workload kWorstKana{50, 50, 100, 20, 40, Hiragana};
+
+WorksheetSettings SettingsFor(const Workload& w) {
+    SeededRandom rng(12345);
+    WorksheetSettings s;
+    s.YokoMasu = w.cols;
+    s.TateMasu = w.rows;
+    s.KindOfCharacter = w.kind;
+    for (int i = 0; i < w.words; ++i) {
+        const int length = w.shortest + rng.RandomBelow(w.longest - w.shortest + 1);
+        SjisText word;
+        for (int k = 0; k < length; ++k) {
+            if (IsSingleByteKind(w.kind)) {
+                word += static_cast<char>('A' + rng.RandomBelow(26));
+            } else {
+                const int kana = 0xA0 + rng.RandomBelow(0x52);  // あ..ん
+                word += '\x82';
+                word += static_cast<char>(kana);
+            }
+        }
+        s.WordMemoLines.push_back(word);
+    }
+    return s;
+}
+
+template <bool Plain>
+void Generate(benchmark::State& state, const Workload& w) {
+    const WorksheetSettings settings = SettingsFor(w);
+    NoWarnings sink;
+    std::uint64_t seed = 1;
+    int attempts = 0, completed = 0, runs = 0;
+    for (auto _ : state) {
+        Worksheet sheet;
+        SeededRandom random(seed++);
+        GenerationResult result;
+        if constexpr (Plain) {
+            testing::ReferenceBackend grid(w.rows, w.cols, CellBytes(w.kind));
+            result = RunGeneration(sheet, settings, random, sink, grid);
+        } else {
+            result = GeneratePuzzle(sheet, settings, random, sink);
+        }
+        benchmark::DoNotOptimize(sheet.MojiTable.data());
+        attempts += result.attempts;
+        completed += result.completed ? 1 : 0;
+        ++runs;
+    }
+    state.counters["attempts"] = runs == 0 ? 0.0 : static_cast<double>(attempts) / runs;
+    state.counters["completed"] = runs == 0 ? 0.0 : static_cast<double>(completed) / runs;
+}
+
+void BM_a_Small15x15(benchmark::State& s) { Generate<false>(s, kSmall); }
+void BM_b_Large50x50(benchmark::State& s) { Generate<false>(s, kLarge); }
+void BM_c_Worst50x50(benchmark::State& s) { Generate<false>(s, kWorst); }
+void BM_c_Worst50x50Hiragana(benchmark::State& s) { Generate<false>(s, kWorstKana); }
+void BM_a_Small15x15_PlainSearch(benchmark::State& s) { Generate<true>(s, kSmall); }
+void BM_b_Large50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kLarge); }
+void BM_c_Worst50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kWorst); }
+
+BENCHMARK(BM_a_Small15x15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_b_Large50x50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_c_Worst50x50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_c_Worst50x50Hiragana)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_a_Small15x15_PlainSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_b_Large50x50_PlainSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_c_Worst50x50_PlainSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nazorio
