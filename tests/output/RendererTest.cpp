@@ -107,7 +107,7 @@ TEST(MakePrint, DrawsTheFixedPartsOfThePreviewInOrder) {
     EXPECT_EQ(frame.brushStyle, BrushStyle::Clear);
 
     const auto& t = canvas.Texts();
-    ASSERT_EQ(t.size(), 7u);  // heading, number, name box, two sentences, two grid letters
+    ASSERT_EQ(t.size(), 7u) << canvas.Log();  // heading, number, name box, two sentences, two grid letters
     const auto expect = [&](std::size_t i, int x, int y, const std::string& bytes, const std::string& face, int h) {
         EXPECT_EQ(t[i].x, x) << i;
         EXPECT_EQ(t[i].y, y) << i;
