@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "Generation.h"
 #include "Glyphs.h"
+#include "GridScrollBar.h"
 #include "IntegerText.h"
+#include "Renderer.h"
 #include "TextBoundary.h"
 
 namespace nazorio {
@@ -18,6 +21,7 @@ namespace {
 
 // The window is laid out in pixels for 96 dpi; Qt's own high-DPI scaling may enlarge
 // it evenly. A "character height" below is the font's pixel size (its em square).
+// The Windows face names resolve to the IPA faces once InstallFontSubstitutions has run.
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
 constexpr int kGridMin = 1;
@@ -26,14 +30,6 @@ constexpr int kGridStart = 15;
 
 const char* const kPGothic = "ＭＳ Ｐゴシック";
 const char* const kMincho = "ＭＳ 明朝";
-
-void InstallFaceSubstitutions() {
-    // The faces the layout names are not on this system; the IPA faces have the same
-    // metrics class, and the fallbacks keep kana legible if they are missing too.
-    QFont::insertSubstitutions(QString::fromUtf8(kPGothic), {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
-    QFont::insertSubstitutions(QString::fromUtf8(kMincho), {QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")});
-}
 
 QFont FaceFont(const char* face, int characterHeight) {
     QFont font(QString::fromUtf8(face));
@@ -69,7 +65,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, int x, int y, int w, i
 }
 
 QScrollBar* MakeGridBar(QWidget* parent, int x, int y) {
-    auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), x, y, 129, 17);
+    auto* bar = Place(new TGridScrollBar(parent), x, y, 129, 17);
     bar->setRange(kGridMin, kGridMax);
     bar->setSingleStep(1);
     bar->setPageStep(10);
@@ -91,6 +87,18 @@ QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& 
     return button;
 }
 
+// Generation's one warning, shown in a modal box over the window.
+class WarningBoxSink final : public WarningSink {
+public:
+    explicit WarningBoxSink(QWidget* parent) : parent_(parent) {}
+    void ShowWarning(const std::string& utf8Text) override {
+        ShowWarningBox(parent_, QString::fromStdString(utf8Text));
+    }
+
+private:
+    QWidget* parent_;
+};
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -100,7 +108,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
-    InstallFaceSubstitutions();
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(kPGothic, 12));
     resize(kClientWidth, kClientHeight);
@@ -286,6 +293,20 @@ void TForm1::sbYokoMasuChange() { GridSizeScrolled(sbYokoMasu, edtYokoMasu); }
 void TForm1::sbTateMasuChange() { GridSizeScrolled(sbTateMasu, edtTateMasu); }
 void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
 void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
+
+GenerationResult TForm1::MakeAlphabetTable() {
+    WarningBoxSink sink(this);
+    return nazorio::MakeAlphabetTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+}
+
+GenerationResult TForm1::Make2ByteMojiTable() {
+    WarningBoxSink sink(this);
+    return nazorio::Make2ByteMojiTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+}
+
+void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag) {
+    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadWorksheetSettings());
+}
 
 WorksheetSettings TForm1::ReadWorksheetSettings() const {
     WorksheetSettings settings;

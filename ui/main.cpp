@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Fmain.h"
+#include "Fonts.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nazorio"));
     QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
+    nazorio::InstallFontSubstitutions();
 
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
     const QStringList args = QCoreApplication::arguments();

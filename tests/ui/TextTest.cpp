@@ -1,0 +1,90 @@
+// Integer text and the text boundary between the widgets and code page 932.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "ErrorReport.h"
+#include "IntegerText.h"
+#include "TextBoundary.h"
+
+namespace nazorio {
+namespace {
+
+TEST(StrToInt, AcceptsBlanksSignAndThe32BitRange) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {"0", 0},
+        {"15", 15},
+        {"007", 7},
+        {"  42", 42},
+        {"\t 7", 7},
+        {"+5", 5},
+        {"-5", -5},
+        {"  -12", -12},
+        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& c : cases) {
+        const auto value = StrToInt(c.text);
+        ASSERT_TRUE(value.has_value()) << "'" << c.text << "'";
+        EXPECT_EQ(*value, c.value) << "'" << c.text << "'";
+    }
+}
+
+TEST(StrToInt, RejectsEverythingElse) {
+    const char* const cases[] = {
+        "",     " ",    "+",  "-",   "+-1",        "- 1",         "12a",        "12 ",
+        "1 2",  "0x10", "$10", "1e3", "1.0",       "2147483648",  "-2147483649", "99999999999999999999",
+        "１２",  // full-width digits
+        "\n5",  // a line break is no blank
+    };
+    for (const char* text : cases) EXPECT_FALSE(StrToInt(text).has_value()) << "'" << text << "'";
+}
+
+TEST(NotAnIntegerError, QuotesTheText) {
+    EXPECT_STREQ(NotAnIntegerError(QStringLiteral("12a")).what(), "'12a' は整数ではありません");
+    EXPECT_STREQ(NotAnIntegerError(QString()).what(), "'' は整数ではありません");
+}
+
+TEST(MemoLines, SplitsAtEveryKindOfLineBreak) {
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},  // a final line break makes no empty last line
+        {"\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\n\n", {"a", ""}},
+        {" \n", {" "}},  // blanks are kept as typed
+    };
+    for (const auto& c : cases) EXPECT_EQ(MemoLines(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(TextBoundary, ConvertsToCodePage932AndBack) {
+    EXPECT_EQ(ToSjis(QStringLiteral("あA"), QStringLiteral("x")), "\x82\xa0" "A");
+    EXPECT_EQ(ToSjis(QString(), QStringLiteral("x")), "");
+    // The JIS wave dash an input method types is held as code page 932's full-width tilde.
+    EXPECT_EQ(ToSjis(QStringLiteral("〜"), QStringLiteral("x")), "\x81\x60");
+    EXPECT_EQ(FromSjis("\x82\xa0" "A"), QStringLiteral("あA"));
+}
+
+TEST(TextBoundary, NamesTheMissingCharacterAndWhereItIs) {
+    try {
+        ToSjis(QStringLiteral("ab𠮷c"), QStringLiteral("隠し文字データの3行目"));
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("𠮷"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("U+20BB7"))) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace nazorio

@@ -1,0 +1,173 @@
+// The main window as it starts, its keyboard order, its error report and its closing.
+#include <QSignalSpy>
+#include <stdexcept>
+
+#include "WindowFixture.h"
+
+namespace nazorio::testing {
+namespace {
+
+TEST_F(WindowTest, StartsWithTheDefaultInputs) {
+    EXPECT_EQ(QApplication::focusWidget(), form->memWordList);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ナゾリオ"));
+    EXPECT_EQ(form->size(), QSize(675, 495));
+    EXPECT_EQ(form->sbYokoMasu->value(), 15);
+    EXPECT_EQ(form->sbTateMasu->value(), 15);
+    EXPECT_EQ(form->edtYokoMasu->text(), QStringLiteral("15"));
+    EXPECT_EQ(form->edtTateMasu->text(), QStringLiteral("15"));
+    ASSERT_EQ(form->rgKindOfCharacter->ItemIndex(), 0);
+    EXPECT_EQ(form->rgKindOfCharacter->Item(0)->text(), QStringLiteral("英語(半角英大)"));
+    ASSERT_EQ(form->rgMojiVisible->ItemIndex(), 0);
+    EXPECT_EQ(form->rgMojiVisible->Item(0)->text(), QStringLiteral("出す"));
+    EXPECT_TRUE(form->cbTate->isChecked());
+    EXPECT_TRUE(form->cbYoko->isChecked());
+    EXPECT_TRUE(form->cbNaname->isChecked());
+    EXPECT_EQ(form->PrnNum->text(), QStringLiteral("1"));
+    EXPECT_FALSE(form->btnPrint->isEnabled());
+    EXPECT_EQ(form->memWordList->toPlainText(), QString());
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(337, 29, 320, 441));
+
+    // FormCreate has run.
+    EXPECT_EQ(form->Sheet.PrintNo, 1);
+    EXPECT_EQ(form->Sheet.PreviewReady, 0);
+    EXPECT_EQ(form->Sheet.GridFontName, "ＭＳ ゴシック");
+    EXPECT_TRUE(form->Sheet.MojiTable.empty());
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
+    // 印刷 is disabled at start and so is skipped; a radio group is one stop.
+    const QList<QWidget*> expected = {
+        form->sbYokoMasu,     form->sbTateMasu,    form->edtYokoMasu, form->edtTateMasu,
+        form->rgKindOfCharacter->Item(0),          form->btnOpen,     form->lbSave,
+        form->btnClear,       form->btnPreview,    form->btnMaintenance, form->btnClose,
+        form->btnFont,        form->EdtQsentence1, form->PrnNum,      form->EdtQsentence2,
+        form->rgMojiVisible->Item(0),              form->btnHira2Kata, form->btnKata2Hira,
+        form->cbTate,         form->cbYoko,        form->cbNaname,    form->btnCa2Sm,
+        form->btnSm2Ca,       form->memWordList,
+    };
+    QList<QWidget*> visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(visited[i], expected[i]) << "stop " << i << ": " << visited[i]->metaObject()->className() << " "
+                                           << visited[i]->objectName().toStdString();
+    }
+    // Tab moved the focus out of the memo instead of typing into it.
+    EXPECT_EQ(form->memWordList->toPlainText(), QString());
+
+    // Once enabled, 印刷 takes its place between プレビュー and 印刷設定.
+    form->btnPrint->setEnabled(true);
+    form->btnPreview->setFocus();
+    QTest::keyClick(form->btnPreview, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->btnPrint);
+}
+
+TEST_F(WindowTest, OnlyTheGlyphButtonsHaveHints) {
+    QMap<QWidget*, QString> hints;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty()) hints.insert(w, w->toolTip());
+    const QMap<QWidget*, QString> expected = {
+        {form->btnMaintenance, QStringLiteral("印刷の設定を変更")},
+        {form->btnFont, QStringLiteral("印刷の設定を変更")},
+        {form->btnPreview, QStringLiteral("印刷イメージを見る")},
+        {form->btnPrint, QStringLiteral("パズモをを印刷")},
+        {form->btnClose, QStringLiteral("プログラムを終了")},
+    };
+    EXPECT_EQ(hints, expected);
+    for (QPushButton* b : {form->btnMaintenance, form->btnFont, form->btnPreview, form->btnPrint, form->btnClose})
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+}
+
+TEST_F(WindowTest, ErrorReportShowsTheMessageAndKeepsWhatWasDone) {
+    const auto seen = AnswerNextBox();
+    bool handlerReturned = false;
+    form->Guarded([&] {
+        form->memWordList->setPlainText(QStringLiteral("ねこ"));
+        throw UserError("途中で止まりました");
+        handlerReturned = true;  // never reached
+    });
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->title, QStringLiteral("ナゾリオ"));
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->text, QStringLiteral("途中で止まりました"));
+    EXPECT_EQ(seen->buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_FALSE(handlerReturned);
+    EXPECT_EQ(form->memWordList->toPlainText(), QStringLiteral("ねこ"));  // nothing undone
+}
+
+TEST_F(WindowTest, ErrorReportAlsoCatchesErrorsThatAreNotTheUsers) {
+    const auto seen = AnswerNextBox();
+    form->Guarded([] { throw std::out_of_range("index 7"); });
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, QStringLiteral("index 7"));
+
+    const auto seen2 = AnswerNextBox();
+    form->Guarded([] { throw 42; });
+    ASSERT_TRUE(seen2->shown);
+    EXPECT_FALSE(seen2->text.isEmpty());
+}
+
+TEST_F(WindowTest, ReadsTheSettingsFromTheControlsNow) {
+    form->sbYokoMasu->setValue(20);
+    form->sbTateMasu->setValue(30);
+    form->edtTateMasu->setText(QStringLiteral("500"));  // bar stays 50: only the bars count
+    form->rgKindOfCharacter->SetItemIndex(3);
+    form->cbNaname->setChecked(false);
+    form->rgMojiVisible->SetItemIndex(1);
+    form->EdtQsentence2->setText(QStringLiteral("がんばろう"));
+    form->memWordList->setPlainText(QStringLiteral("いぬ\nCAT\n\n 猫\n"));
+
+    const WorksheetSettings s = form->ReadWorksheetSettings();
+    EXPECT_EQ(s.YokoMasu, 20);
+    EXPECT_EQ(s.TateMasu, 50);
+    EXPECT_EQ(s.KindOfCharacter, Katakana);
+    EXPECT_EQ(s.AllowedDirections, (DirectionSet{.Tate = true, .Naname = false, .Yoko = true}));
+    EXPECT_EQ(s.MojiVisible, 1);
+    EXPECT_EQ(s.Qsentence1, DefaultQsentence1());
+    EXPECT_EQ(s.Qsentence2, "\x82\xaa\x82\xf1\x82\xce\x82\xeb\x82\xa4");
+    const std::vector<SjisText> lines = {"\x82\xa2\x82\xca", "CAT", "", " \x94\x4c"};
+    EXPECT_EQ(s.WordMemoLines, lines);
+}
+
+TEST_F(WindowTest, ACharacterCodePage932LacksStopsReadingTheSettings) {
+    form->memWordList->setPlainText(QStringLiteral("a\nb\nc😀"));
+    try {
+        form->ReadWorksheetSettings();
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("😀"))) << error.what();
+    }
+}
+
+// Both ways of closing free the lists and end the event loop without a question.
+void ExpectClosingEndsTheProgram(TForm1& form, const std::function<void()>& close) {
+    form.Sheet.WordList = {"A"};
+    form.Sheet.MojiTable = {"AB", "CD"};
+    form.Sheet.ShuffledWords = {"A"};
+    QTimer::singleShot(0, &form, close);
+    // A question box would hold the loop open; this ends the test instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Sheet.WordList.empty());
+    EXPECT_TRUE(form.Sheet.MojiTable.empty());
+    EXPECT_TRUE(form.Sheet.ShuffledWords.empty());
+}
+
+TEST_F(WindowTest, TheCloseButtonEndsTheProgram) {
+    ExpectClosingEndsTheProgram(*form, [this] { QTest::mouseClick(form->btnClose, Qt::LeftButton); });
+}
+
+TEST_F(WindowTest, TheWindowsCloseBoxEndsTheProgram) {
+    // The close box reaches the window through the platform window, as the window manager's request does.
+    ExpectClosingEndsTheProgram(*form, [this] { form->windowHandle()->close(); });
+}
+
+}  // namespace
+}  // namespace nazorio::testing
