@@ -129,6 +129,16 @@ private:
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
+
+    // Preview and printing
+public:
+    // The one printer (it keeps what the setup dialog chose) and the grid-font dialog,
+    // made at first use; the type is in FmainPrintState.h.
+    struct PrintState;
+    PrintState& Printing();
+
+private:
+    std::shared_ptr<PrintState> printing_;
 };
 
 }  // namespace nazorio

@@ -56,11 +56,12 @@ PrintJob::PrintJob(QPrinter& printer, QString noQueueFolder)
 PrintOutcome PrintJob::Print(std::int32_t printNo, const DrawSheet& draw) {
     const QString title = QString::fromStdString(PrintJobTitle(printNo));
     const OutputFileNameKeeper keeper(printer_);
+    const bool noQueue = printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty();
     const QStringList files = PdfTargets(title);
     printer_.setDocName(title);
     PrintDocument(0, draw, files.value(0));
     PrintDocument(1, draw, files.value(1));
-    return PrintOutcome{files};
+    return PrintOutcome{files, noQueue};
 }
 
 QStringList PrintJob::PdfTargets(const QString& title) const {

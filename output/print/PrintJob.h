@@ -28,6 +28,7 @@ using DrawSheet = std::function<void(Canvas& canvas, int pageWidth, int pageHeig
 // question then answer; empty when the sheets went to a print queue.
 struct PrintOutcome {
     QStringList pdfFiles;
+    bool noQueue = false;  // the files were written because there is no print queue
 };
 
 // "パズモ(No.7)問題.pdf" for the title "パズモ(No.7)" and the sheet "問題": characters

@@ -53,6 +53,7 @@ TEST_F(PrintJobTest, WithoutAQueueTheSheetsGoToTwoTitledFilesInTheFolder) {
     const QStringList expected{folder + QStringLiteral("/パズモ(No.7)問題.pdf"),
                                folder + QStringLiteral("/パズモ(No.7)解答.pdf")};
     EXPECT_EQ(outcome.pdfFiles, expected);
+    EXPECT_TRUE(outcome.noQueue);
     for (int flag = 0; flag < 2; ++flag) {
         const QString& file = expected[flag];
         EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
@@ -66,7 +67,7 @@ TEST_F(PrintJobTest, QuestionThenAnswerOnAPortraitPageWhateverTheSetupChose) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("sheets.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);
 
-    PrintJob(printer).Print(-1, Recorder());
+    EXPECT_FALSE(PrintJob(printer).Print(-1, Recorder()).noQueue);
 
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].flag, 0);

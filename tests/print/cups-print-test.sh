@@ -10,6 +10,7 @@
 # problem number 7, the second one with the answer outlines and the first one
 # without. The scheduler is stopped by its process id on every exit path.
 #
+# CUPS_TEST_KEEP_OUTPUT=FOLDER keeps a copy of the documents and of cups-pdf's output.
 # Exit status: 0 passed, 1 failed, 77 skipped (with a reason on stderr).
 set -euo pipefail
 
@@ -22,7 +23,7 @@ log() { printf 'cups-print-test: %s\n' "$*" >&2; }
 fail() { log "FAIL: $*"; exit 1; }
 skip() { log "SKIPPED: $*"; exit "$SKIP"; }
 
-[ $# -ge 1 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,15p' "$0" >&2; exit 2; }
 work=$1; shift
 skip_reason=
 if [ "${1:-}" = --skip-reason ]; then skip_reason=$2; shift 2; fi
@@ -78,6 +79,14 @@ had_pdf_spool=0; [ -d "$pdf_spool" ] && had_pdf_spool=1
 cleanup() {
   local rc=$? f
   stop_cupsd
+  # To look at what cups-pdf made of the jobs: CUPS_TEST_KEEP_OUTPUT=FOLDER.
+  if [ -n "${CUPS_TEST_KEEP_OUTPUT:-}" ]; then
+    mkdir -p "$CUPS_TEST_KEEP_OUTPUT"
+    comm -13 <(printf '%s\n' "$before_outputs") <(cups_pdf_outputs "$pdf_home") | while IFS= read -r f; do
+      [ -n "$f" ] && cp -- "$f" "$CUPS_TEST_KEEP_OUTPUT/"
+    done
+    cp -- "$spool"/d*-001 "$CUPS_TEST_KEEP_OUTPUT/" 2> /dev/null || true
+  fi
   comm -13 <(printf '%s\n' "$before_outputs") <(cups_pdf_outputs "$pdf_home") | while IFS= read -r f; do
     [ -n "$f" ] && rm -f -- "$f"
   done

@@ -1,0 +1,109 @@
+// The window's preview and print commands, timed end to end on the offscreen platform:
+// a preview click (generation and the painted preview box), a repaint alone, and both
+// sheets of a print written as PDF files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "FmainPrintState.h"
+#include "Fonts.h"
+#include "PrintJob.h"
+#include "RandomSource.h"
+
+namespace nazorio {
+namespace {
+
+// Seven school-kanji words, as a teacher might type them.
+const QString KanjiWords = QStringLiteral("学校\n先生\n花火\n山川\n水田\n天気\n森林\n");
+
+std::unique_ptr<TForm1> KanjiWindow(int size) {
+    auto form = std::make_unique<TForm1>(std::make_unique<SeededRandom>(2024));
+    form->show();
+    form->rgKindOfCharacter->SetItemIndex(KyoikuKanji);
+    form->edtYokoMasu->setText(QString::number(size));
+    form->edtTateMasu->setText(QString::number(size));
+    form->memWordList->setPlainText(KanjiWords);
+    return form;
+}
+
+// Counts the paint events of the preview box.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until the preview box has been painted once more.
+bool WaitForPaint(const PaintCounter& counter, int before) {
+    for (int i = 0; i < 1000 && counter.paints == before; ++i) QApplication::processEvents();
+    return counter.paints > before;
+}
+
+void BM_PreviewClickKanji(benchmark::State& state) {
+    const auto form = KanjiWindow(static_cast<int>(state.range(0)));
+    PaintCounter counter;
+    form->PaintBox1->installEventFilter(&counter);
+    for (auto _ : state) {
+        const int before = counter.paints;
+        form->btnPreview->click();  // hide, generate, show, paint the box
+        if (!WaitForPaint(counter, before)) state.SkipWithError("the preview box was not painted");
+    }
+    form->PaintBox1->removeEventFilter(&counter);
+}
+BENCHMARK(BM_PreviewClickKanji)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewRepaintKanji(benchmark::State& state) {
+    const auto form = KanjiWindow(static_cast<int>(state.range(0)));
+    PaintCounter counter;
+    form->PaintBox1->installEventFilter(&counter);
+    form->btnPreview->click();
+    if (!WaitForPaint(counter, 0)) state.SkipWithError("the preview box was not painted");
+    const int before = counter.paints;
+    std::int64_t repaints = 0;
+    for (auto _ : state) {
+        form->PaintBox1->repaint();
+        ++repaints;
+    }
+    if (counter.paints - before != repaints) state.SkipWithError("a repaint did not paint");
+    form->PaintBox1->removeEventFilter(&counter);
+}
+BENCHMARK(BM_PreviewRepaintKanji)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_PrintBothSheetsToPdfKanji50(benchmark::State& state) {
+    const auto form = KanjiWindow(50);
+    form->btnPreview->click();
+    QTemporaryDir dir;
+    QPrinter& printer = form->Printing().Printer;
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    for (auto _ : state) {
+        const PrintOutcome outcome = PrintJob(printer).Print(
+            7, [&](Canvas& canvas, int w, int h, int flag) { form->MakePrint(canvas, w, h, flag); });
+        benchmark::DoNotOptimize(outcome.pdfFiles);
+    }
+    state.counters["bytes_answer"] = static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("sheet_解答.pdf"))).size());
+}
+BENCHMARK(BM_PrintBothSheetsToPdfKanji50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nazorio
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");  // never reach a print queue
+    QApplication app(argc, argv);
+    nazorio::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The grid-font dialog: Qt's font chooser with a colour choice of the sixteen basic
+// colours beside it. It keeps its own font and colour between openings: cancelling
+// returns it to the last confirmed choice.
+#pragma once
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QFontDialog>
+#include <array>
+
+namespace nazorio {
+
+class TFontColorDialog : public QDialog {
+public:
+    struct NamedColor {
+        QColor color;
+        const char* name;  // UTF-8, shown as the button's tip
+    };
+    static const std::array<NamedColor, 16>& BasicColors();
+
+    // Opens with `font` (resolved to an installed face) and `color`.
+    TFontColorDialog(const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+    QFont SelectedFont() const;
+    QColor SelectedColor() const;
+    // Shows this choice; a colour outside the sixteen leaves no button checked.
+    void Select(const QFont& font, const QColor& color);
+
+    QFontDialog* FontChooser() const { return chooser_; }
+    QButtonGroup* ColorButtons() const { return colors_; }
+
+    void done(int result) override;
+
+private:
+    QFontDialog* chooser_;
+    QButtonGroup* colors_;
+    QColor color_;
+    QFont confirmedFont_;
+    QColor confirmedColor_;
+};
+
+}  // namespace nazorio
