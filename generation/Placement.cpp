@@ -96,94 +96,169 @@ std::uint64_t Survivors(std::uint64_t start, std::uint64_t empty, const std::uin
     return m;
 }
 
-// Every scan order is one or two runs of the outer coordinate; the lines of the
+// The same across lines: start & AND over k of (empty cells of line first+k | cells
+// of that line holding character k), shifted right by k when the word runs along the
+// bits (the diagonal) and not shifted when each bit is a line of its own.
+template <bool Shift>
+std::uint64_t SurvivorsAcross(std::uint64_t start, const std::uint64_t* occupied, const std::uint64_t* const* bitsOf,
+                              int first, int length) {
+    const auto fits = [&](int k) {
+        const std::uint64_t ok = ~occupied[first + k] | bitsOf[k][first + k];
+        return Shift ? ok >> k : ok;
+    };
+    std::uint64_t m = start;
+    int k = 0;
+    for (; k + 4 <= length; k += 4) {
+        m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
+        if (m == 0) return 0;
+    }
+    for (; k < length; ++k) m &= fits(k);
+    return m;
+}
+
+// Every scan order is one or two runs of the outer coordinate. The lines of the
 // outer coordinate are tested lazily in that order, each giving at once the mask of
-// its inner start positions that fit, so the scan stops at the first line that holds one.
+// its inner start positions that fit, so the scan stops at the first line that holds
+// one. In a crowded grid most lines hold none; after a few empty-handed lines the
+// down and across searches switch to testing each inner start position on all lines
+// at once (one bit per line), which costs fewer operations there. Both give the same
+// candidate.
 struct Run {
     int first;
     int last;
     int step;  // +1 or -1; the run is empty when it would have to count the other way
 };
 
+enum class LineResult { Found, None, GaveUp };
+
+// tryLine returns Found, None (go on) or GaveUp (stop without an answer).
 template <class TryLine>
-bool FirstLine(std::initializer_list<Run> runs, TryLine&& tryLine) {
+LineResult FirstLine(std::initializer_list<Run> runs, TryLine&& tryLine) {
     for (const Run& run : runs) {
-        if (run.step > 0) {
-            for (int v = run.first; v <= run.last; ++v) {
-                if (tryLine(v)) return true;
-            }
-        } else {
-            for (int v = run.first; v >= run.last; --v) {
-                if (tryLine(v)) return true;
-            }
+        for (int v = run.first; run.step > 0 ? v <= run.last : v >= run.last; v += run.step) {
+            const LineResult r = tryLine(v);
+            if (r != LineResult::None) return r;
         }
     }
-    return false;
+    return LineResult::None;
+}
+
+constexpr int kLazyLines = 4;
+
+// The first of `any` in an outer order given as "from `middle` up, then the rest up"
+// (lowest bit at or above middle, else the lowest), or the mirror of it.
+int FirstUpFrom(std::uint64_t any, int middle) {
+    const std::uint64_t fromMiddle = any & ~LowBits(middle);
+    return fromMiddle != 0 ? Lowest(fromMiddle) : Lowest(any);
+}
+int FirstDownFrom(std::uint64_t any, int middle) {
+    const std::uint64_t upToMiddle = any & LowBits(middle + 1);
+    return upToMiddle != 0 ? Highest(upToMiddle) : Highest(any);
 }
 
 // Outer: columns; inner: start rows, as bits of the column's masks.
 bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
     const std::uint64_t startRows = LowBits(rows_ - length + 1);
+    int tried = 0;
     const auto tryColumn = [&](int col1) {
+        if (++tried > kLazyLines) return LineResult::GaveUp;
         const int col = col1 - 1;
         const std::uint64_t m = Survivors(startRows, ~colOccupied_[static_cast<std::size_t>(col)], colBitsOf_.data(), col, length);
-        if (m == 0) return false;
+        if (m == 0) return LineResult::None;
         found = {order < 2 ? Lowest(m) : Highest(m), col};
-        return true;
+        return LineResult::Found;
     };
     const int C = cols_;
     const int mv = cellBytes_ == 1 ? std::max(C / 2, 1) : (C + 1) / 2;
+    LineResult lazy = LineResult::None;
     switch (order) {
     case 0:
-    case 2: return FirstLine({{mv, C, 1}, {1, mv - 1, 1}}, tryColumn);
-    case 1: return FirstLine({{C, 1, -1}}, tryColumn);
-    default: return FirstLine({{mv, 1, -1}, {C, mv + 1, -1}}, tryColumn);
+    case 2: lazy = FirstLine({{mv, C, 1}, {1, mv - 1, 1}}, tryColumn); break;
+    case 1: lazy = FirstLine({{C, 1, -1}}, tryColumn); break;
+    default: lazy = FirstLine({{mv, 1, -1}, {C, mv + 1, -1}}, tryColumn); break;
     }
+    if (lazy != LineResult::GaveUp) return lazy == LineResult::Found;
+
+    // Every start row on all columns at once.
+    const int lastStart = rows_ - length;
+    std::array<std::uint64_t, MaxSide> valid;
+    std::uint64_t any = 0;
+    for (int r = 0; r <= lastStart; ++r) {
+        valid[static_cast<std::size_t>(r)] = SurvivorsAcross<false>(LowBits(C), rowOccupied_.data(), rowBitsOf_.data(), r, length);
+        any |= valid[static_cast<std::size_t>(r)];
+    }
+    if (any == 0) return false;
+    const int col = order == 1 ? Highest(any) : order == 3 ? FirstDownFrom(any, mv - 1) : FirstUpFrom(any, mv - 1);
+    for (int i = 0; i <= lastStart; ++i) {
+        const int r = order < 2 ? i : lastStart - i;
+        if (valid[static_cast<std::size_t>(r)] & Bit(col)) {
+            found = {r, col};
+            return true;
+        }
+    }
+    return false;
 }
 
 // Outer: rows; inner: start columns, as bits of the row's masks.
 bool PlacementGrid::FindYoko(int length, int order, Candidate& found) const {
     const std::uint64_t startCols = LowBits(cols_ - length + 1);
+    int tried = 0;
     const auto tryRow = [&](int row) {
+        if (++tried > kLazyLines) return LineResult::GaveUp;
         const std::uint64_t m = Survivors(startCols, ~rowOccupied_[static_cast<std::size_t>(row)], rowBitsOf_.data(), row, length);
-        if (m == 0) return false;
+        if (m == 0) return LineResult::None;
         found = {row, order < 2 ? Lowest(m) : Highest(m)};
-        return true;
+        return LineResult::Found;
     };
     const int R = rows_;
     const int mh = (R - 1) / 2;
+    LineResult lazy = LineResult::None;
     switch (order) {
-    case 0: return FirstLine({{mh, R - 1, 1}, {0, mh - 1, 1}}, tryRow);
-    case 2: return FirstLine({{0, R - 1, 1}}, tryRow);
-    default: return FirstLine({{mh, 0, -1}, {R - 1, mh + 1, -1}}, tryRow);
+    case 0: lazy = FirstLine({{mh, R - 1, 1}, {0, mh - 1, 1}}, tryRow); break;
+    case 2: lazy = FirstLine({{0, R - 1, 1}}, tryRow); break;
+    default: lazy = FirstLine({{mh, 0, -1}, {R - 1, mh + 1, -1}}, tryRow); break;
     }
+    if (lazy != LineResult::GaveUp) return lazy == LineResult::Found;
+
+    // Every start column on all rows at once.
+    const int lastStart = cols_ - length;
+    std::array<std::uint64_t, MaxSide> valid;
+    std::uint64_t any = 0;
+    for (int c = 0; c <= lastStart; ++c) {
+        valid[static_cast<std::size_t>(c)] = SurvivorsAcross<false>(LowBits(R), colOccupied_.data(), colBitsOf_.data(), c, length);
+        any |= valid[static_cast<std::size_t>(c)];
+    }
+    if (any == 0) return false;
+    const int row = order == 0 ? FirstUpFrom(any, mh) : order == 2 ? Lowest(any) : FirstDownFrom(any, mh);
+    for (int i = 0; i <= lastStart; ++i) {
+        const int c = order < 2 ? i : lastStart - i;
+        if (valid[static_cast<std::size_t>(c)] & Bit(row)) {
+            found = {row, c};
+            return true;
+        }
+    }
+    return false;
 }
 
 // Outer: start rows; inner: start columns, the diagonal's cells taken row by row.
 bool PlacementGrid::FindNaname(int length, int order, Candidate& found) const {
     const std::uint64_t startCols = LowBits(cols_ - length + 1);
     const auto tryRow = [&](int r) {
-        const std::uint64_t* occupied = rowOccupied_.data() + r;
-        const auto fits = [&](int k) { return (~occupied[k] | rowBitsOf_[static_cast<std::size_t>(k)][r + k]) >> k; };
-        std::uint64_t m = startCols;
-        int k = 0;
-        for (; k + 4 <= length; k += 4) {
-            m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
-            if (m == 0) return false;
-        }
-        for (; k < length; ++k) m &= fits(k);
-        if (m == 0) return false;
+        const std::uint64_t m = SurvivorsAcross<true>(startCols, rowOccupied_.data(), rowBitsOf_.data(), r, length);
+        if (m == 0) return LineResult::None;
         found = {r, order < 2 ? Lowest(m) : Highest(m)};
-        return true;
+        return LineResult::Found;
     };
     const int last = rows_ - length;
     const int md = (rows_ - length) / 2;
+    LineResult result = LineResult::None;
     switch (order) {
-    case 0: return FirstLine({{0, last, 1}}, tryRow);
-    case 1: return FirstLine({{md, 0, -1}, {last, md + 1, -1}}, tryRow);
-    case 2: return FirstLine({{md, last, 1}, {0, md - 1, 1}}, tryRow);
-    default: return FirstLine({{last, 0, -1}}, tryRow);
+    case 0: result = FirstLine({{0, last, 1}}, tryRow); break;
+    case 1: result = FirstLine({{md, 0, -1}, {last, md + 1, -1}}, tryRow); break;
+    case 2: result = FirstLine({{md, last, 1}, {0, md - 1, 1}}, tryRow); break;
+    default: result = FirstLine({{last, 0, -1}}, tryRow); break;
     }
+    return result == LineResult::Found;
 }
 
 inline void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t code) {
