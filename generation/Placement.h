@@ -65,10 +65,6 @@ private:
     void Write(const int* ids, const std::uint16_t* codes, int length, int direction, Candidate at);
     void WriteCell(int row, int col, int id, std::uint16_t code);
 
-    // Cells of this row holding character `id` (bit c-1 for column c) / cells of this column (bit = row).
-    std::uint64_t RowBits(int id, int row) const { return rowBits_[static_cast<std::size_t>(id * rows_ + row)]; }
-    std::uint64_t ColBits(int id, int col) const { return colBits_[static_cast<std::size_t>(id * cols_ + col)]; }
-
     int rows_;
     int cols_;
     int cellBytes_;
@@ -76,7 +72,9 @@ private:
     std::array<std::uint64_t, MaxSide> rowOccupied_{};
     std::array<std::uint64_t, MaxSide> colOccupied_{};
 
-    // Characters get small ids as words bring them; the masks above are kept per id.
+    // Characters get small ids as words bring them (a 256 x 256 table of code -> id,
+    // its pages made when first needed). Per id: rowBits_[id * rows_ + r] has bit c set
+    // when cell (r, c+1) holds the character, colBits_[id * cols_ + c] bit r likewise.
     std::array<std::unique_ptr<std::array<std::int32_t, 256>>, 256> idPages_;
     std::vector<std::uint64_t> rowBits_;
     std::vector<std::uint64_t> colBits_;
