@@ -9,7 +9,7 @@ namespace {
 
 using Apply = std::function<std::optional<std::string>(CliOptions&, std::string_view value)>;
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     std::string_view valueName;  // empty: the option takes no value
     std::string_view help;
@@ -91,8 +91,8 @@ Apply SheetText(Field SheetRequest::*field) {
     };
 }
 
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> kOptions = {
+const std::vector<OptionEntry>& Options() {
+    static const std::vector<OptionEntry> kOptions = {
         {"cols", "N", "columns of the grid, 1..50 (default 15)", Side(&CliOptions::cols, "cols")},
         {"rows", "N", "rows of the grid, 1..50 (default 15)", Side(&CliOptions::rows, "rows")},
         {"kind", "KIND", "upper, lower, hiragana, katakana or kanji (default upper)", ApplyKind},
@@ -140,13 +140,13 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
         if (arg.rfind("--", 0) != 0) return {std::nullopt, "unknown option '" + arg + "'"};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionSpec* spec = nullptr;
+        const OptionEntry* entry = nullptr;
         for (const auto& o : Options()) {
-            if (o.name == name) spec = &o;
+            if (o.name == name) entry = &o;
         }
-        if (spec == nullptr) return {std::nullopt, "unknown option '--" + name + "'"};
+        if (entry == nullptr) return {std::nullopt, "unknown option '--" + name + "'"};
         std::string value;
-        if (spec->valueName.empty()) {
+        if (entry->valueName.empty()) {
             if (equals != std::string::npos) return {std::nullopt, "--" + name + " takes no value"};
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
@@ -155,7 +155,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "--" + name + " needs a value"};
         }
-        if (auto error = spec->apply(options, value)) return {std::nullopt, *error};
+        if (auto error = entry->apply(options, value)) return {std::nullopt, *error};
     }
     if (options.help) return {options, {}};
     if (files.empty()) return {std::nullopt, "no word file given"};
