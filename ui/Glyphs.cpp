@@ -1,6 +1,5 @@
 #include "Glyphs.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -81,24 +80,33 @@ QIcon SpannerOverDevice() {
 }
 
 QIcon LettersABC() {
+    // Drawn as strokes rather than text: no font has to load for a 16-pixel picture.
     return Make([](QPainter& p) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(9);
-        font.setBold(true);
-        p.setFont(font);
-        const struct {
-            const char* letter;
-            QColor colour;
-            QRect box;
-        } letters[] = {
-            {"A", Qt::blue, QRect(0, 0, 8, 9)},
-            {"B", Qt::red, QRect(8, 3, 8, 9)},
-            {"C", QColor(0, 160, 0), QRect(3, 7, 8, 9)},
-        };
-        for (const auto& l : letters) {
-            p.setPen(l.colour);
-            p.drawText(l.box, Qt::AlignCenter, QString::fromLatin1(l.letter));
-        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath a;  // A, top left
+        a.moveTo(1.0, 8.5);
+        a.lineTo(4.0, 0.5);
+        a.lineTo(7.0, 8.5);
+        a.moveTo(2.2, 5.5);
+        a.lineTo(5.8, 5.5);
+        p.setPen(QPen(Qt::blue, 1.4));
+        p.drawPath(a);
+
+        QPainterPath b;  // B, right
+        b.moveTo(10.0, 3.5);
+        b.lineTo(10.0, 11.5);
+        b.moveTo(10.0, 3.5);
+        b.cubicTo(15.0, 3.5, 15.0, 7.5, 10.0, 7.5);
+        b.cubicTo(15.5, 7.5, 15.5, 11.5, 10.0, 11.5);
+        p.setPen(QPen(Qt::red, 1.4));
+        p.drawPath(b);
+
+        QPainterPath c;  // C, bottom
+        c.arcMoveTo(QRectF(2.5, 8.0, 7.0, 7.5), 50);
+        c.arcTo(QRectF(2.5, 8.0, 7.0, 7.5), 50, 260);
+        p.setPen(QPen(QColor(0, 160, 0), 1.4));
+        p.drawPath(c);
     });
 }
 

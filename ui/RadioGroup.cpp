@@ -1,6 +1,8 @@
 #include "RadioGroup.h"
 
-#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace nazorio {
 
@@ -25,21 +27,23 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     PlaceItems();
 }
 
-// Items fill the area below the caption evenly, column by column, as a radio group
-// of this size always has.
+// Items share the inside of the frame evenly, column by column, whatever the style
+// makes of the caption.
 void TRadioGroup::PlaceItems() {
     const int count = static_cast<int>(group_.buttons().size());
     if (count == 0) return;
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int rows = (count + columns_ - 1) / columns_;
-    const int top = fontMetrics().height();
-    const int left = 8;
-    const int columnWidth = (width() - left * 2) / columns_;
-    const int rowHeight = (height() - top - 4) / rows;
+    const int left = inside.left() + 6;
+    const int columnWidth = (inside.right() - left) / columns_;
+    const int rowHeight = std::max(1, inside.height() / rows);
+    const int top = inside.top() + (inside.height() - rowHeight * rows) / 2;
     for (int i = 0; i < count; ++i) {
         const int col = i / rows;
         const int row = i % rows;
-        group_.button(i)->setGeometry(left + col * columnWidth, top + row * rowHeight, columnWidth,
-                                      rowHeight > 0 ? rowHeight : 1);
+        group_.button(i)->setGeometry(left + col * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
     }
 }
 
