@@ -63,6 +63,7 @@ TFontColorDialog::TFontColorDialog(const QFont& font, const QColor& color, QWidg
             [this](int id) { color_ = BasicColors()[static_cast<std::size_t>(id)].color; });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -4,7 +4,8 @@
 // an error box makes the exit status 1.
 //
 //   print_sample [--kind 0..4] [--number N] [--size COLUMNS] [--pdf FILE] [--seed S]
-//                [--screenshot PNG]   (the window as it shows after the preview)
+//                [--screenshot PNG]        (the window as it shows after the preview)
+//                [--font-screenshot PNG]   (the grid-font dialog as it opens; then cancelled)
 //
 // Without --pdf the sheets go to the default print queue (or, without one, to the
 // documents folder); with --pdf FILE they go beside FILE as two PDF files.
@@ -61,6 +62,14 @@ int main(int argc, char** argv) {
     if (!screenshot.isEmpty() && !form.grab().save(screenshot)) {
         std::fprintf(stderr, "print_sample: cannot write %s\n", screenshot.toUtf8().constData());
         return 1;
+    }
+    const QString fontShot = Option(args, QStringLiteral("--font-screenshot"), {});
+    if (!fontShot.isEmpty()) {
+        answerer.answerDialog = [&](QWidget& dialog) {
+            if (!dialog.grab().save(fontShot)) std::fprintf(stderr, "print_sample: cannot write %s\n", fontShot.toUtf8().constData());
+            if (auto* d = qobject_cast<QDialog*>(&dialog)) d->reject();
+        };
+        form.btnFont->click();
     }
     form.PrnNum->setText(Option(args, QStringLiteral("--number"), QStringLiteral("7")));
     form.btnPrint->click();
