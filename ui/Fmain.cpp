@@ -144,7 +144,7 @@ void TForm1::CreateControls() {
     EdtQsentence1->setCursorPosition(0);
     EdtQsentence2 = MakeEdit(this, QString(), 16, 108, 289, 20);
 
-    memWordList = Place(new QPlainTextEdit(this), 16, 152, 209, 121);
+    memWordList = Place(CreateWordMemo(this), 16, 152, 209, 121);
     memWordList->setLineWrapMode(QPlainTextEdit::NoWrap);
     memWordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memWordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

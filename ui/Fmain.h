@@ -130,6 +130,14 @@ private:
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
 
+    // Word-list tools
+public:
+    // Creates the word memo: an edit whose input mode follows the kind of characters.
+    static QPlainTextEdit* CreateWordMemo(QWidget* parent);
+    // Runs the word-list file dialog (a QFileDialog, set up) modally and returns the
+    // chosen file, nothing when cancelled; unset means the real dialog. Tests answer here.
+    std::function<std::optional<QString>(QWidget& fileDialog)> RunFileDialog;
+
     // Preview and printing
 public:
     // The one printer (it keeps what the setup dialog chose) and the grid-font dialog,

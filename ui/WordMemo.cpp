@@ -20,8 +20,12 @@ void WordMemo::SetImeMode(TImeMode mode) {
 }
 
 QVariant WordMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant WordMemo::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
     if (query == Qt::ImEnabled && imeMode_ == imDisable) return false;
-    return QPlainTextEdit::inputMethodQuery(query);
+    return QPlainTextEdit::inputMethodQuery(query, argument);
 }
 
 QStringList WordMemo::Lines() const { return MemoLines(toPlainText()); }

@@ -29,7 +29,10 @@ public:
     // Replaces the whole text as one undo step (also for an empty text).
     void ReplaceText(const QString& text);
 
+    // Input methods ask through either form: the event-based virtual or the invokable
+    // two-argument one, which the toolkit prefers when deciding whether to enable them.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
 private:
     TImeMode imeMode_ = imDontCare;

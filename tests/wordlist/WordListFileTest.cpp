@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ErrorReport.h"
+#include "WordListFile.h"
+
+// Readable failure output.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace nazorio {
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+template <class F>
+QString MessageOf(F&& action) {
+    try {
+        action();
+    } catch (const UserError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<no error>");
+}
+
+class WordListFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+};
+
+TEST_F(WordListFileTest, ReadsAndWritesBytesUnchanged) {
+    const QByteArray bytes("\x82\xA0\r\n\x82\xA2\r\n\t \r\n", 11);
+    WriteWordListFile(Path("w.txt"), bytes);
+    EXPECT_EQ(Contents(Path("w.txt")), bytes);
+    EXPECT_EQ(ReadWordListFile(Path("w.txt"), 100), bytes);
+    WriteWordListFile(Path("w.txt"), QByteArray());  // replaces, down to 0 bytes
+    EXPECT_EQ(QFileInfo(Path("w.txt")).size(), 0);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"w.txt"});
+}
+
+TEST_F(WordListFileTest, ReadingStopsOneByteBeyondTheLimit) {
+    Put(Path("big.txt"), QByteArray(50, 'a'));
+    EXPECT_EQ(ReadWordListFile(Path("big.txt"), 10).size(), 11);
+    EXPECT_EQ(ReadWordListFile(Path("big.txt"), 50).size(), 50);
+}
+
+TEST_F(WordListFileTest, ReplacingKeepsTheFilesPermissions) {
+    Put(Path("w.txt"), "old");
+    QFile::setPermissions(Path("w.txt"), QFile::ReadOwner | QFile::WriteOwner);
+    WriteWordListFile(Path("w.txt"), "new");
+    EXPECT_EQ(Contents(Path("w.txt")), "new");
+    const QFile::Permissions p = QFileInfo(Path("w.txt")).permissions();
+    EXPECT_TRUE(p.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_FALSE(p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+}
+
+TEST_F(WordListFileTest, FailuresNameTheFullPathAndTheCause) {
+    const QString missing = Path("missing.txt");
+    EXPECT_EQ(MessageOf([&] { ReadWordListFile(missing, 100); }),
+              "ファイル \"" + missing + "\" は開けません。No such file or directory");
+    EXPECT_TRUE(MessageOf([&] { ReadWordListFile(dir_.path(), 100); })
+                    .startsWith("ファイル \"" + dir_.path() + "\" は開けません。"));
+
+    const QString noFolder = Path("no/such/folder/w.txt");
+    EXPECT_EQ(MessageOf([&] { WriteWordListFile(noFolder, "x"); }),
+              "ファイル \"" + noFolder + "\" を作成できません。No such file or directory");
+    // A relative name is shown as the full path it stands for.
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    EXPECT_EQ(MessageOf([&] { WriteWordListFile("nope/w.txt", "x"); }),
+              "ファイル \"" + Path("nope/w.txt") + "\" を作成できません。No such file or directory");
+    QDir(dir_.path()).mkdir("taken.txt");
+    EXPECT_TRUE(MessageOf([&] { WriteWordListFile(Path("taken.txt"), "x"); })
+                    .startsWith("ファイル \"" + Path("taken.txt") + "\" を作成できません。"));
+}
+
+// A write that really runs out of space: a 64 KiB filesystem mounted for the test.
+class FullDiskTest : public WordListFileTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
+        if (mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) umount(QFile::encodeName(dir_.path()).constData());
+    }
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const QByteArray old("\x82\xA0\r\n\x82\xA2", 6);
+    WriteWordListFile(Path("words.txt"), old);
+    // Leave 8 KiB free: a 12 KiB list fails only when a write buffer would be flushed
+    // on closing, a 200 KiB one already while writing.
+    struct statvfs fs {};
+    ASSERT_EQ(statvfs(QFile::encodeName(dir_.path()).constData(), &fs), 0);
+    Put(Path("filler"), QByteArray(static_cast<qsizetype>(fs.f_bavail * fs.f_bsize) - 8 * 1024, 'f'));
+    for (qsizetype size : {12 * 1024, 200 * 1024}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(MessageOf([&] { WriteWordListFile(Path("words.txt"), QByteArray(size, 'a')); }),
+                  "ストリームへの書き込みエラー");
+        EXPECT_EQ(Contents(Path("words.txt")), old);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"filler", "words.txt"}));
+        // A new file that does not fit is not created at all.
+        EXPECT_EQ(MessageOf([&] { WriteWordListFile(Path("new.txt"), QByteArray(size, 'a')); }),
+                  "ストリームへの書き込みエラー");
+        EXPECT_FALSE(QFile::exists(Path("new.txt")));
+    }
+}
+
+}  // namespace
+}  // namespace nazorio
