@@ -32,6 +32,17 @@ int CountPixels(const QImage& image, const std::function<bool(QColor)>& match) {
 
 bool IsDark(QColor c) { return c.lightness() < 100; }
 
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class WindowPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -254,7 +265,13 @@ TEST_F(WindowPrintTest, TheGridFontDialogKeepsItsOwnChoiceAndOnlyFaceAndColourCo
             fonts->reject();
         }
     };
+    QApplication::processEvents();  // the preview's own paint is done
+    PaintCounter paints;
+    form->PaintBox1->installEventFilter(&paints);
     form->btnFont->click();
+    QApplication::processEvents();
+    form->PaintBox1->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count, 0) << "choosing a font redraws nothing";
     EXPECT_EQ(form->Sheet.GridFontName, chosenFace.toStdString());
     EXPECT_EQ(form->Sheet.GridFontColor, (Rgb{255, 0, 0}));
     form->btnFont->click();  // opens with the confirmed choice; cancelled
