@@ -169,9 +169,11 @@ std::string CliUsage() {
                        "Makes one word-search puzzle from the words of WORDFILE (one a line) and prints it as JSON.\n"
                        "Exit status: 0 completed, 1 stopped with a warning (the JSON shows the partial grid), 2 bad usage or file.\n";
     for (const auto& o : Options()) {
-        std::string head = "  --" + std::string(o.name) + (o.valueName.empty() ? "" : " " + std::string(o.valueName));
+        std::string head("  --");
+        head.append(o.name);
+        if (!o.valueName.empty()) head.append(" ").append(o.valueName);
         if (head.size() < 22) head.resize(22, ' ');
-        text += head + std::string(o.help) + "\n";
+        text.append(head).append(o.help).append("\n");
     }
     return text;
 }
