@@ -93,6 +93,20 @@ TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
     }
 }
 
+TEST(Generation, WordWithBytesThatAreNoCharacterStopsWithAWarningNamingIt) {
+    Worksheet sheet;
+    RecordingSink sink;
+    WorksheetSettings settings = Settings(5, 5, Hiragana, {"ねこ"});
+    settings.WordMemoLines.push_back("A\x82");  // a lead byte with nothing after it
+    ScriptedRandom random({{2, 0}, {2, 1}, {3, 0}, {3, 0}, {3, 0}, {4, 0}});
+    const auto result = GeneratePuzzle(sheet, settings, random, sink);
+    const std::string text = "「A・」にはマスに入れられない文字があります。言葉を直して下さい。";
+    EXPECT_EQ(result.warning, text);
+    EXPECT_EQ(sink.shown, std::vector<std::string>{text});
+    EXPECT_EQ(result.placedWords, 1);  // ねこ came first and stays
+    EXPECT_EQ(random.Left(), 0u);
+}
+
 TEST(Generation, WordsThatNeedOneDirectionOnlyUseItWhateverElseIsChecked) {
     // 2 rows, 4 columns: "ABC" fits across only, even with every direction checked.
     Worksheet sheet;
