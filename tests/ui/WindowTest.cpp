@@ -34,6 +34,17 @@ TEST_F(WindowTest, StartsWithTheDefaultInputs) {
     EXPECT_TRUE(form->Sheet.MojiTable.empty());
 }
 
+TEST_F(WindowTest, ResizingMovesNothing) {
+    QMap<QWidget*, QRect> before;
+    for (QWidget* w : form->findChildren<QWidget*>()) before.insert(w, w->geometry());
+    form->resize(900, 700);
+    QApplication::processEvents();
+    form->resize(400, 300);
+    QApplication::processEvents();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(it.key()->geometry(), it.value()) << it.key()->metaObject()->className();
+}
+
 TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
     // 印刷 is disabled at start and so is skipped; a radio group is one stop.
     const QList<QWidget*> expected = {
