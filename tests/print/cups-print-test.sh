@@ -38,12 +38,18 @@ done
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-sock=$work/cups.sock
-# A unix socket path must fit in sun_path; fall back to a short private folder.
-if [ ${#sock} -gt 100 ]; then
+# The scheduler's filters run as lp and read the spooled documents by path, and a
+# unix socket path must fit in sun_path: otherwise use a private folder in /tmp.
+probe=$work/lp-can-read
+: > "$probe"; chmod 644 "$probe"
+if ! setpriv --reuid=lp --regid=lp --clear-groups test -r "$probe" 2> /dev/null || [ ${#work} -gt 80 ]; then
   short=$(mktemp -d /tmp/nazorio-cups.XXXXXX)
-  sock=$short/cups.sock
+  chmod 755 "$short"
+  log "using $short: $work is out of the print filters' reach or too long for a socket"
+  work=$short
 fi
+rm -f "$probe"
+sock=$work/cups.sock
 etc=$work/etc
 spool=$work/spool
 pidfile=$work/cupsd.pid
@@ -93,10 +99,10 @@ cleanup() {
   [ "$had_pdf_home" -eq 0 ] && { rmdir "$pdf_home" 2> /dev/null || true; }
   [ "$had_pdf_log" -eq 0 ] && rm -f "$pdf_log"
   [ "$had_pdf_spool" -eq 0 ] && { rmdir "$pdf_spool" 2> /dev/null || true; }
-  [ -n "${short:-}" ] && rm -rf "$short"
   if [ "$rc" -ne 0 ] && [ "$rc" -ne "$SKIP" ] && [ -r "$work/log/error_log" ]; then
     log "last lines of the scheduler's log:"; tail -n 25 "$work/log/error_log" >&2
   fi
+  [ -n "${short:-}" ] && rm -rf "$short"
   return 0
 }
 trap cleanup EXIT
