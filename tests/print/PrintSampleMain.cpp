@@ -10,6 +10,9 @@
 // Without --pdf the sheets go to the default print queue (or, without one, to the
 // documents folder); with --pdf FILE they go beside FILE as two PDF files.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
 #include <QPrinter>
 #include <cstdio>
 #include <memory>
@@ -36,6 +39,16 @@ QString Option(const QStringList& args, const QString& name, const QString& fall
     return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
 }
 
+// What the screen shows of the window once the window system has caught up.
+QPixmap ScreenShot(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QScreen* screen = window.screen();
+    const QRect area = window.frameGeometry();
+    return screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +72,7 @@ int main(int argc, char** argv) {
 
     form.btnPreview->click();
     const QString screenshot = Option(args, QStringLiteral("--screenshot"), {});
-    if (!screenshot.isEmpty() && !form.grab().save(screenshot)) {
+    if (!screenshot.isEmpty() && !ScreenShot(form).save(screenshot)) {
         std::fprintf(stderr, "print_sample: cannot write %s\n", screenshot.toUtf8().constData());
         return 1;
     }
