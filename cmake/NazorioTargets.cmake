@@ -17,6 +17,8 @@ function(nazorio_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+  # Qt warns about a runtime folder that others may read.
+  file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   if(ARG_QT)
     # A print queue must never be reached by accident from a test.
     list(APPEND env "QT_QPA_PLATFORM=offscreen" "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-cups.sock")
