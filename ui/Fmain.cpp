@@ -234,7 +234,9 @@ void TForm1::ConnectHandlers() {
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     PaintBox1->OnPaint = [this](QPainter& painter) {
-        // A modal box cannot open inside a paint event: report after it.
+        // A modal box cannot open inside a paint event: report after it. Closing the box
+        // repaints the preview, so the same failure is reported only once until a paint
+        // succeeds; otherwise the boxes would never end.
         std::optional<QString> failure;
         try {
             PaintBox1Paint(painter);
@@ -243,7 +245,10 @@ void TForm1::ConnectHandlers() {
         } catch (...) {
             failure = QStringLiteral("不明なエラーが発生しました");
         }
-        if (failure) {
+        if (!failure) {
+            PaintBox1->LastPaintFailure.clear();
+        } else if (*failure != PaintBox1->LastPaintFailure) {
+            PaintBox1->LastPaintFailure = *failure;
             QTimer::singleShot(0, this, [this, message = *failure] { ShowErrorReport(this, message); });
         }
     };
@@ -304,11 +309,15 @@ GenerationResult TForm1::Make2ByteMojiTable() {
     return nazorio::Make2ByteMojiTable(Sheet, ReadWorksheetSettings(), *Random, sink);
 }
 
+// The page shows the words of the last generation, never the memo's lines: a word being
+// typed that the code page lacks must not break the repaint of the preview.
 void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag) {
-    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadWorksheetSettings());
+    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadControls(false));
 }
 
-WorksheetSettings TForm1::ReadWorksheetSettings() const {
+WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }
+
+WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
     WorksheetSettings settings;
     settings.YokoMasu = sbYokoMasu->value();
     settings.TateMasu = sbTateMasu->value();
@@ -319,6 +328,7 @@ WorksheetSettings TForm1::ReadWorksheetSettings() const {
     settings.MojiVisible = rgMojiVisible->ItemIndex();
     settings.Qsentence1 = ToSjis(EdtQsentence1->text(), QStringLiteral("問題文の1行目"));
     settings.Qsentence2 = ToSjis(EdtQsentence2->text(), QStringLiteral("問題文の2行目"));
+    if (!withWordMemoLines) return settings;
     const QStringList lines = MemoLines(memWordList->toPlainText());
     settings.WordMemoLines.reserve(static_cast<std::size_t>(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -129,6 +129,8 @@ private:
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
+    // The settings from the controls; without the memo's lines when they are not needed.
+    WorksheetSettings ReadControls(bool withWordMemoLines) const;
 
     // Word-list tools
 public:

@@ -12,6 +12,8 @@ public:
     using QWidget::QWidget;
     // Called with a painter on this widget on every paint event.
     std::function<void(QPainter&)> OnPaint;
+    // The last paint failure reported; a failure that repeats on every repaint is shown once.
+    QString LastPaintFailure;
 
 protected:
     void paintEvent(QPaintEvent*) override {

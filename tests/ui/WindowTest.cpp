@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
+#include "Generation.h"
+#include "RecordingCanvas.h"
 #include "WindowFixture.h"
 
 namespace nazorio::testing {
@@ -151,6 +153,44 @@ TEST_F(WindowTest, ACharacterCodePage932LacksStopsReadingTheSettings) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("😀"))) << error.what();
     }
+}
+
+// A preview made, then text the code page lacks typed into the window.
+class PreviewTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->memWordList->setPlainText(QStringLiteral("CAT\nDOG\n"));
+        ASSERT_TRUE(form->MakeAlphabetTable().completed);
+        form->Sheet.PreviewReady = 1;
+    }
+};
+
+TEST_F(PreviewTest, TheMemosLinesDoNotStopThePageBeingDrawn) {
+    form->memWordList->appendPlainText(QStringLiteral("😀"));
+    RecordingCanvas canvas;
+    EXPECT_NO_THROW(form->MakePrint(canvas, 320, 441, 1));
+    EXPECT_NE(canvas.Log().find("<43 41 54>"), std::string::npos) << canvas.Log();  // "CAT" in the word list
+}
+
+TEST_F(PreviewTest, APaintThatFailsIsReportedOnceUntilAPaintSucceeds) {
+    form->EdtQsentence2->setText(QStringLiteral("😀"));
+    auto seen = AnswerNextBox();
+    form->PaintBox1->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen->shown; }, 2000));
+    EXPECT_TRUE(seen->text.contains(QStringLiteral("問題文の2行目"))) << seen->text.toStdString();
+
+    // Closing the box repaints the preview; the same failure opens no second box
+    // (the fixture fails the test on any box nobody answers).
+    for (int i = 0; i < 3; ++i) form->PaintBox1->repaint();
+    QTest::qWait(700);
+
+    form->EdtQsentence2->setText(QString());
+    form->PaintBox1->repaint();
+    form->EdtQsentence2->setText(QStringLiteral("😀"));
+    seen = AnswerNextBox();
+    form->PaintBox1->repaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen->shown; }, 2000));
 }
 
 // Both ways of closing free the lists and end the event loop without a question.
