@@ -9,24 +9,15 @@
 #include <QTemporaryDir>
 
 #include "ErrorReport.h"
+#include "FileHelpers.h"
 #include "WordListFile.h"
 
-// Readable failure output.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace nazorio {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test_files::Contents;
+using test_files::Put;
 
 template <class F>
 QString MessageOf(F&& action) {

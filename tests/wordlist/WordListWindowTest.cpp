@@ -9,26 +9,18 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "WordListFile.h"
 #include "WordListTools.h"
 #include "WordMemo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace nazorio {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test_files::Contents;
+using test_files::Put;
 
 // What the handler's file dialog looked like when it was shown.
 struct SeenDialog {
