@@ -156,6 +156,44 @@ int FirstDownFrom(std::uint64_t any, int middle) {
     return upToMiddle != 0 ? Highest(upToMiddle) : Highest(any);
 }
 
+// An outer order as bits: from `middle` up then the rest up, or from `middle` down
+// then the rest down (0-based; a plain up or down order has its middle at an end).
+struct LineOrder {
+    int middle;
+    bool up;
+
+    int First(std::uint64_t any) const { return up ? FirstUpFrom(any, middle) : FirstDownFrom(any, middle); }
+    // The lines that come before `line` (may hold bits past the last line).
+    std::uint64_t Before(int line) const {
+        if (up) return line >= middle ? LowBits(line) & ~LowBits(middle) : ~LowBits(middle) | LowBits(line);
+        return line <= middle ? LowBits(middle + 1) & ~LowBits(line + 1) : LowBits(middle + 1) | ~LowBits(line + 1);
+    }
+};
+
+// The answer of a scan when each inner start is tested on all outer lines at once:
+// the first line in `lines` order that has a fitting start, and its first start in
+// inner order. Starts are taken in inner order, so a line's first hit is its first
+// start; a line can only win while it comes before every line found so far, so each
+// hit narrows the lines still worth testing (fewer bits, an earlier end in
+// SurvivorsAcross) and the scan stops when none is left. survivorsAt(start, live)
+// gives the lines of `live` on which `start` fits.
+template <class SurvivorsAt>
+bool FirstAcross(LineOrder lines, int lineCount, int lastStart, bool startsUp, SurvivorsAt&& survivorsAt, int& line,
+                 int& start) {
+    std::uint64_t live = LowBits(lineCount);
+    bool found = false;
+    for (int i = 0; i <= lastStart && live != 0; ++i) {
+        const int s = startsUp ? i : lastStart - i;
+        const std::uint64_t m = survivorsAt(s, live);
+        if (m == 0) continue;
+        line = lines.First(m);
+        start = s;
+        found = true;
+        live &= lines.Before(line);
+    }
+    return found;
+}
+
 // Outer: columns; inner: start rows, as bits of the column's masks.
 bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
     const std::uint64_t startRows = LowBits(rows_ - length + 1);
@@ -180,23 +218,11 @@ bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
     if (lazy != LineResult::GaveUp) return lazy == LineResult::Found;
 
     // Every start row on all columns at once.
-    const int lastStart = rows_ - length;
-    std::array<std::uint64_t, MaxSide> valid;
-    std::uint64_t any = 0;
-    for (int r = 0; r <= lastStart; ++r) {
-        valid[static_cast<std::size_t>(r)] = SurvivorsAcross<false>(LowBits(C), rowOccupied_.data(), rowBitsOf_.data(), r, length);
-        any |= valid[static_cast<std::size_t>(r)];
-    }
-    if (any == 0) return false;
-    const int col = order == 1 ? Highest(any) : order == 3 ? FirstDownFrom(any, mv - 1) : FirstUpFrom(any, mv - 1);
-    for (int i = 0; i <= lastStart; ++i) {
-        const int r = order < 2 ? i : lastStart - i;
-        if (valid[static_cast<std::size_t>(r)] & Bit(col)) {
-            found = {r, col};
-            return true;
-        }
-    }
-    return false;
+    const LineOrder columns = order == 1 ? LineOrder{C - 1, false} : LineOrder{mv - 1, order != 3};
+    const auto survivorsAt = [&](int r, std::uint64_t live) {
+        return SurvivorsAcross<false>(live, rowOccupied_.data(), rowBitsOf_.data(), r, length);
+    };
+    return FirstAcross(columns, C, rows_ - length, order < 2, survivorsAt, found.col, found.row);
 }
 
 // Outer: rows; inner: start columns, as bits of the row's masks.
@@ -221,23 +247,11 @@ bool PlacementGrid::FindYoko(int length, int order, Candidate& found) const {
     if (lazy != LineResult::GaveUp) return lazy == LineResult::Found;
 
     // Every start column on all rows at once.
-    const int lastStart = cols_ - length;
-    std::array<std::uint64_t, MaxSide> valid;
-    std::uint64_t any = 0;
-    for (int c = 0; c <= lastStart; ++c) {
-        valid[static_cast<std::size_t>(c)] = SurvivorsAcross<false>(LowBits(R), colOccupied_.data(), colBitsOf_.data(), c, length);
-        any |= valid[static_cast<std::size_t>(c)];
-    }
-    if (any == 0) return false;
-    const int row = order == 0 ? FirstUpFrom(any, mh) : order == 2 ? Lowest(any) : FirstDownFrom(any, mh);
-    for (int i = 0; i <= lastStart; ++i) {
-        const int c = order < 2 ? i : lastStart - i;
-        if (valid[static_cast<std::size_t>(c)] & Bit(row)) {
-            found = {row, c};
-            return true;
-        }
-    }
-    return false;
+    const LineOrder rows = order == 0 ? LineOrder{mh, true} : order == 2 ? LineOrder{0, true} : LineOrder{mh, false};
+    const auto survivorsAt = [&](int c, std::uint64_t live) {
+        return SurvivorsAcross<false>(live, colOccupied_.data(), colBitsOf_.data(), c, length);
+    };
+    return FirstAcross(rows, R, cols_ - length, order < 2, survivorsAt, found.row, found.col);
 }
 
 // Outer: start rows; inner: start columns, the diagonal's cells taken row by row.
@@ -273,9 +287,39 @@ inline void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t cod
     }
 }
 
+// WriteCell for a whole word. The arrays are taken into locals first: the byte-wide
+// in-use flags may alias anything, so inside WriteCell the compiler reloads every
+// member for every cell; here they are marked in a second loop. The occupancy of the
+// line the word runs along is set once as a run of bits, since setting it cell by
+// cell makes every cell wait for the previous read-modify-write of the same word.
 void PlacementGrid::Write(const int* ids, const std::uint16_t* codes, int length, int direction, Candidate at) {
+    const auto rows = static_cast<std::size_t>(rows_);
+    const auto cols = static_cast<std::size_t>(cols_);
+    std::uint16_t* const cellCodes = codes_.data();
+    std::uint64_t* const rowOccupied = rowOccupied_.data();
+    std::uint64_t* const colOccupied = colOccupied_.data();
+    std::uint64_t* const rowBits = rowBits_.data();
+    std::uint64_t* const colBits = colBits_.data();
+    const std::size_t rowStep = direction == Yoko ? 0 : 1;
+    const std::size_t colStep = direction == Tate ? 0 : 1;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(length); ++k) {
+        const std::size_t row = static_cast<std::size_t>(at.row) + rowStep * k;
+        const std::size_t col = static_cast<std::size_t>(at.col) + colStep * k;
+        const auto id = static_cast<std::size_t>(ids[k]);
+        cellCodes[row * cols + col] = codes[k];
+        if (direction != Yoko) rowOccupied[row] |= Bit(static_cast<int>(col));
+        if (direction != Tate) colOccupied[col] |= Bit(static_cast<int>(row));
+        rowBits[id * rows + row] |= Bit(static_cast<int>(col));
+        colBits[id * cols + col] |= Bit(static_cast<int>(row));
+    }
+    if (direction == Yoko) rowOccupied[at.row] |= LowBits(length) << at.col;
+    if (direction == Tate) colOccupied[at.col] |= LowBits(length) << at.row;
     for (int k = 0; k < length; ++k) {
-        WriteCell(at.row + (direction == Yoko ? 0 : k), at.col + (direction == Tate ? 0 : k), ids[k], codes[k]);
+        const auto id = static_cast<std::size_t>(ids[k]);
+        if (!idInUse_[id]) {
+            idInUse_[id] = 1;
+            idsInUse_.push_back(ids[k]);
+        }
     }
 }
 
