@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "Fmain.h"
@@ -15,14 +16,16 @@ namespace {
 // start-up), optionally saving what the screen then shows.
 class QuitAfterFirstPaint : public QObject {
 public:
-    QuitAfterFirstPaint(QWidget* window, QString screenshotFile)
-        : window_(window), screenshotFile_(std::move(screenshotFile)) {}
+    // endAtOnce: once the frame is on the display, end the process without tearing
+    // the window and the libraries down, so a timed run ends where start-up does.
+    QuitAfterFirstPaint(QWidget* window, QString screenshotFile, bool endAtOnce)
+        : window_(window), screenshotFile_(std::move(screenshotFile)), endAtOnce_(endAtOnce) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            // Queued, so the frame is painted and flushed before anything else happens.
+            // Queued, so the frame is painted and handed to the display before anything else happens.
             QTimer::singleShot(0, qApp, [this] { Finish(); });
         }
         return QObject::eventFilter(watched, event);
@@ -36,11 +39,19 @@ private:
             if (!screen || !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(screenshotFile_))
                 std::fprintf(stderr, "screenshot failed\n");
         }
+        if (endAtOnce_) {
+            // A round trip to the display: the frame's drawing requests have been carried out
+            // when it returns, so the frame is really shown.
+            QGuiApplication::sync();
+            std::fflush(nullptr);
+            std::_Exit(EXIT_SUCCESS);
+        }
         QCoreApplication::quit();
     }
 
     QWidget* window_;
     QString screenshotFile_;
+    bool endAtOnce_;
     bool done_ = false;
 };
 
@@ -63,8 +74,9 @@ int main(int argc, char** argv) {
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
     const QStringList args = QCoreApplication::arguments();
     const auto screenshot = FlagValue(args, QStringLiteral("--screenshot"), true);
-    QuitAfterFirstPaint quitter(&form, screenshot.value_or(QString()));
-    if (screenshot || FlagValue(args, QStringLiteral("--quit-after-first-paint"), false)) form.installEventFilter(&quitter);
+    const bool timing = FlagValue(args, QStringLiteral("--quit-after-first-paint"), false).has_value();
+    QuitAfterFirstPaint quitter(&form, screenshot.value_or(QString()), timing && !screenshot);
+    if (screenshot || timing) form.installEventFilter(&quitter);
 
     if (const QScreen* screen = form.screen()) {
         const QRect desktop = screen->availableGeometry();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# startup.sh BINARY [RUNS]: times `nazorio --quit-after-first-paint` as a whole process
-# (start to exit after the first painted frame) and prints min, median and max in ms.
-# Runs under whatever QT_QPA_PLATFORM / DISPLAY the caller sets.
+# startup.sh BINARY [RUNS]: times `BINARY --quit-after-first-paint` as a whole process
+# (start until it exits right after its first frame is on the display) and prints min,
+# median and max in ms. Runs under whatever QT_QPA_PLATFORM / DISPLAY the caller sets.
 set -euo pipefail
 bin=$1
 runs=${2:-20}
