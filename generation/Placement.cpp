@@ -76,6 +76,42 @@ inline int PlacementGrid::IdOf(std::uint16_t code) {
     return id >= 0 ? id : NewId(code);
 }
 
+// The word's codes, ids and mask pointers for the searches and Write. Usually every
+// character has its id already, and one pass does it all; a new character grows
+// rowBits_ and colBits_ (which may move them), so then ids come first and pointers after.
+void PlacementGrid::PrepareWord(const unsigned char* bytes, int length) {
+    const auto n = static_cast<std::size_t>(length);
+    const auto codeOf = [&](std::size_t k) {
+        return cellBytes_ == 1 ? std::uint16_t{bytes[k]} : static_cast<std::uint16_t>((bytes[2 * k] << 8) | bytes[2 * k + 1]);
+    };
+    const auto rows = static_cast<std::size_t>(rows_);
+    const auto cols = static_cast<std::size_t>(cols_);
+    const std::uint64_t* const rowBits = rowBits_.data();
+    const std::uint64_t* const colBits = colBits_.data();
+    std::size_t k = 0;
+    for (; k < n; ++k) {
+        const std::uint16_t code = codeOf(k);
+        const auto* page = idPages_[code >> 8].get();
+        const int id = page != nullptr ? (*page)[code & 0xFF] : -1;
+        if (id < 0) break;
+        codeScratch_[k] = code;
+        idScratch_[k] = id;
+        rowBitsOf_[k] = rowBits + static_cast<std::size_t>(id) * rows;
+        colBitsOf_[k] = colBits + static_cast<std::size_t>(id) * cols;
+    }
+    if (k == n) return;
+
+    for (; k < n; ++k) {
+        codeScratch_[k] = codeOf(k);
+        idScratch_[k] = IdOf(codeScratch_[k]);
+    }
+    for (k = 0; k < n; ++k) {
+        const auto id = static_cast<std::size_t>(idScratch_[k]);
+        rowBitsOf_[k] = rowBits_.data() + id * rows;
+        colBitsOf_[k] = colBits_.data() + id * cols;
+    }
+}
+
 std::uint16_t PlacementGrid::CodeAt(std::string_view word, int k) const {
     const auto at = [&](int i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(word[static_cast<std::size_t>(i)])); };
     return cellBytes_ == 1 ? at(k) : static_cast<std::uint16_t>((at(2 * k) << 8) | at(2 * k + 1));
@@ -83,15 +119,15 @@ std::uint16_t PlacementGrid::CodeAt(std::string_view word, int k) const {
 
 // start & AND over k of ((empty | cells holding character k) >> k): the starts of one
 // line whose k-th cell is empty or holds the word's k-th character, for every k.
-// Four characters at a time, so the test for an early end costs little.
+// Four characters at a time, so that their terms do not wait on one another. All k
+// are taken, without stopping once no start is left: where that happens depends on
+// the grid and cannot be predicted, and the mispredicted branch cost more than the
+// operations it saved.
 std::uint64_t Survivors(std::uint64_t start, std::uint64_t empty, const std::uint64_t* const* bitsOf, int line, int length) {
     const auto fits = [&](int k) { return (empty | bitsOf[k][line]) >> k; };
     std::uint64_t m = start;
     int k = 0;
-    for (; k + 4 <= length; k += 4) {
-        m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
-        if (m == 0) return 0;
-    }
+    for (; k + 4 <= length; k += 4) m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
     for (; k < length; ++k) m &= fits(k);
     return m;
 }
@@ -108,10 +144,7 @@ std::uint64_t SurvivorsAcross(std::uint64_t start, const std::uint64_t* occupied
     };
     std::uint64_t m = start;
     int k = 0;
-    for (; k + 4 <= length; k += 4) {
-        m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
-        if (m == 0) return 0;
-    }
+    for (; k + 4 <= length; k += 4) m &= fits(k) & fits(k + 1) & fits(k + 2) & fits(k + 3);
     for (; k < length; ++k) m &= fits(k);
     return m;
 }
@@ -350,18 +383,8 @@ int PlacementGrid::Put(std::string_view word, int length, int direction, int ind
         return 1;
     }
 
-    const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
-    for (std::size_t k = 0; k < static_cast<std::size_t>(length); ++k) {
-        codeScratch_[k] = cellBytes_ == 1 ? bytes[k] : static_cast<std::uint16_t>((bytes[2 * k] << 8) | bytes[2 * k + 1]);
-        idScratch_[k] = IdOf(codeScratch_[k]);
-    }
-
+    PrepareWord(reinterpret_cast<const unsigned char*>(word.data()), length);
     Candidate at;
-    for (int k = 0; k < length; ++k) {
-        const auto id = static_cast<std::size_t>(idScratch_[static_cast<std::size_t>(k)]);
-        rowBitsOf_[static_cast<std::size_t>(k)] = rowBits_.data() + id * static_cast<std::size_t>(rows_);
-        colBitsOf_[static_cast<std::size_t>(k)] = colBits_.data() + id * static_cast<std::size_t>(cols_);
-    }
     const bool fits = direction == Tate     ? FindTate(length, order, at)
                       : direction == Naname ? FindNaname(length, order, at)
                                             : FindYoko(length, order, at);
