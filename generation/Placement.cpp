@@ -149,6 +149,20 @@ std::uint64_t SurvivorsAcross(std::uint64_t start, const std::uint64_t* occupied
     return m;
 }
 
+// SurvivorsAcross<false> for the four firsts first..first+3 in one pass over the word:
+// the masks of neighbouring firsts are read from neighbouring words, and the four
+// ANDs are independent of one another.
+std::array<std::uint64_t, 4> SurvivorsAcross4(std::uint64_t start, const std::uint64_t* occupied,
+                                              const std::uint64_t* const* bitsOf, int first, int length) {
+    std::array<std::uint64_t, 4> m{start, start, start, start};
+    for (int k = 0; k < length; ++k) {
+        const std::uint64_t* const occupiedAt = occupied + first + k;
+        const std::uint64_t* const holdsAt = bitsOf[k] + first + k;
+        for (std::size_t j = 0; j < 4; ++j) m[j] &= ~occupiedAt[j] | holdsAt[j];
+    }
+    return m;
+}
+
 // Every scan order is one or two runs of the outer coordinate. The lines of the
 // outer coordinate are tested lazily in that order, each giving at once the mask of
 // its inner start positions that fit, so the scan stops at the first line that holds
@@ -215,17 +229,45 @@ bool FirstAcross(LineOrder lines, int lineCount, int lastStart, bool startsUp, S
                  int& start) {
     std::uint64_t live = LowBits(lineCount);
     bool found = false;
-    for (int i = 0; i <= lastStart && live != 0; ++i) {
-        const int s = startsUp ? i : lastStart - i;
-        const std::uint64_t m = survivorsAt(s, live);
-        if (m == 0) continue;
+    // A start's mask taken with an older `live` is narrowed here: the test is per line.
+    const auto take = [&](int s, std::uint64_t m) {
+        m &= live;
+        if (m == 0) return;
         line = lines.First(m);
         start = s;
         found = true;
         live &= lines.Before(line);
+    };
+    int i = 0;
+    for (; i + 4 <= lastStart + 1 && live != 0; i += 4) {
+        const int low = startsUp ? i : lastStart - i - 3;
+        const std::array<std::uint64_t, 4> m = survivorsAt.four(low, live);
+        for (int j = 0; j < 4; ++j) {
+            const int at = startsUp ? j : 3 - j;
+            take(low + at, m[static_cast<std::size_t>(at)]);
+        }
+    }
+    for (; i <= lastStart && live != 0; ++i) {
+        const int s = startsUp ? i : lastStart - i;
+        take(s, survivorsAt.one(s, live));
     }
     return found;
 }
+
+// The masks FirstAcross tests: line `start` of the word's masks on the given side,
+// alone or with the three that follow it.
+struct AcrossMasks {
+    const std::uint64_t* occupied;
+    const std::uint64_t* const* bitsOf;
+    int length;
+
+    std::uint64_t one(int first, std::uint64_t live) const {
+        return SurvivorsAcross<false>(live, occupied, bitsOf, first, length);
+    }
+    std::array<std::uint64_t, 4> four(int first, std::uint64_t live) const {
+        return SurvivorsAcross4(live, occupied, bitsOf, first, length);
+    }
+};
 
 // Outer: columns; inner: start rows, as bits of the column's masks.
 bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
@@ -252,10 +294,8 @@ bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
 
     // Every start row on all columns at once.
     const LineOrder columns = order == 1 ? LineOrder{C - 1, false} : LineOrder{mv - 1, order != 3};
-    const auto survivorsAt = [&](int r, std::uint64_t live) {
-        return SurvivorsAcross<false>(live, rowOccupied_.data(), rowBitsOf_.data(), r, length);
-    };
-    return FirstAcross(columns, C, rows_ - length, order < 2, survivorsAt, found.col, found.row);
+    return FirstAcross(columns, C, rows_ - length, order < 2, AcrossMasks{rowOccupied_.data(), rowBitsOf_.data(), length},
+                       found.col, found.row);
 }
 
 // Outer: rows; inner: start columns, as bits of the row's masks.
@@ -281,10 +321,8 @@ bool PlacementGrid::FindYoko(int length, int order, Candidate& found) const {
 
     // Every start column on all rows at once.
     const LineOrder rows = order == 0 ? LineOrder{mh, true} : order == 2 ? LineOrder{0, true} : LineOrder{mh, false};
-    const auto survivorsAt = [&](int c, std::uint64_t live) {
-        return SurvivorsAcross<false>(live, colOccupied_.data(), colBitsOf_.data(), c, length);
-    };
-    return FirstAcross(rows, R, cols_ - length, order < 2, survivorsAt, found.row, found.col);
+    return FirstAcross(rows, R, cols_ - length, order < 2, AcrossMasks{colOccupied_.data(), colBitsOf_.data(), length},
+                       found.row, found.col);
 }
 
 // Outer: start rows; inner: start columns, the diagonal's cells taken row by row.
