@@ -221,9 +221,11 @@ struct LineOrder {
 // the first line in `lines` order that has a fitting start, and its first start in
 // inner order. Starts are taken in inner order, so a line's first hit is its first
 // start; a line can only win while it comes before every line found so far, so each
-// hit narrows the lines still worth testing (fewer bits, an earlier end in
-// SurvivorsAcross) and the scan stops when none is left. survivorsAt(start, live)
-// gives the lines of `live` on which `start` fits.
+// hit narrows the lines still worth testing and the scan stops when none is left.
+// survivorsAt.one(s, live) gives the lines of `live` on which start s fits, and
+// survivorsAt.four(s, live) the same for s..s+3 in one pass; those four are then
+// taken in inner order, each narrowed to the lines still live at its turn (the test
+// is line by line, so narrowing afterwards gives what testing later would).
 template <class SurvivorsAt>
 bool FirstAcross(LineOrder lines, int lineCount, int lastStart, bool startsUp, SurvivorsAt&& survivorsAt, int& line,
                  int& start) {
@@ -254,8 +256,8 @@ bool FirstAcross(LineOrder lines, int lineCount, int lastStart, bool startsUp, S
     return found;
 }
 
-// The masks FirstAcross tests: line `start` of the word's masks on the given side,
-// alone or with the three that follow it.
+// What FirstAcross tests in the down and across searches: SurvivorsAcross on the
+// given side's masks, for one start or for four neighbouring starts.
 struct AcrossMasks {
     const std::uint64_t* occupied;
     const std::uint64_t* const* bitsOf;

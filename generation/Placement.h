@@ -57,6 +57,7 @@ private:
     int IdOf(std::uint16_t code);
     int NewId(std::uint16_t code);
     std::uint16_t CodeAt(std::string_view word, int k) const;
+    // Fills idScratch_, codeScratch_, rowBitsOf_ and colBitsOf_ for the word.
     void PrepareWord(const unsigned char* bytes, int length);
     // The first fitting candidate in the scan order, using the masks of the word's
     // characters that Put has set up in rowBitsOf_ / colBitsOf_.
