@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -309,8 +310,17 @@ TEST_F(WordListTest, RealDialogSavesTheChosenName) {
             }
             sawDialog = true;
             EXPECT_EQ(dialog->selectedNameFilter(), "Text ファイル");
-            dialog->selectFile(Path("real"));
+            // Typed as a user would: selectFile() leaves the name box alone while it has
+            // the focus, and accept() would then keep the dialog open.
+            dialog->setDirectory(dir.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("real"));
             QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the file dialog did not take the typed name";
+                dialog->reject();
+            }
         });
     };
     poll(500);
