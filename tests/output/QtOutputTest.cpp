@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -177,9 +176,3 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
 
 }  // namespace
 }  // namespace nazorio
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

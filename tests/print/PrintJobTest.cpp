@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -135,9 +134,3 @@ TEST(SheetFileNameTest, KeepsTheTitleAndReplacesWhatNoFileNameMayHold) {
 
 }  // namespace
 }  // namespace nazorio
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

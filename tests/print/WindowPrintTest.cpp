@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "FmainPrintState.h"
-#include "Fonts.h"
 #include "ModalAnswerer.h"
 #include "PdfProbe.h"
 #include "RandomSource.h"
@@ -288,10 +287,3 @@ TEST_F(WindowPrintTest, TheGridFontDialogKeepsItsOwnChoiceAndOnlyFaceAndColourCo
 
 }  // namespace
 }  // namespace nazorio
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    nazorio::InstallFontSubstitutions();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
