@@ -2,12 +2,16 @@
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <system_error>
 
+#include "Fonts.h"
 #include "Generation.h"
 #include "Glyphs.h"
 #include "GridScrollBar.h"
@@ -21,7 +25,9 @@ namespace {
 
 // The window is laid out in pixels for 96 dpi; Qt's own high-DPI scaling may enlarge
 // it evenly. A "character height" below is the font's pixel size (its em square).
-// The Windows face names resolve to the IPA faces once InstallFontSubstitutions has run.
+// The window asks for the installed stand-ins of its Windows faces by name: asked for
+// the Windows name, the font database first looks for that face and misses, on every
+// font the window loads.
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
 constexpr int kGridMin = 1;
@@ -32,7 +38,8 @@ const char* const kPGothic = "ＭＳ Ｐゴシック";
 const char* const kMincho = "ＭＳ 明朝";
 
 QFont FaceFont(const char* face, int characterHeight) {
-    QFont font(QString::fromUtf8(face));
+    QFont font;
+    font.setFamilies(SubstitutesFor(QString::fromUtf8(face)));
     font.setPixelSize(characterHeight);
     return font;
 }
@@ -59,8 +66,11 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, int x, int y, int w, int
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, int x, int y, int w, int h) {
-    auto* edit = Place(new QLineEdit(text, parent), x, y, w, h);
+    // The text goes in once the box has the window's font: given to the constructor, it
+    // is laid out first in the application's default face, loading fonts never shown.
+    auto* edit = Place(new QLineEdit(parent), x, y, w, h);
     edit->setTextMargins(0, 0, 0, 0);
+    edit->setText(text);
     return edit;
 }
 
@@ -121,6 +131,16 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
+    // The style takes the close icon from the desktop's icon theme, and reading the
+    // theme's index costs about as much as building every other control: read it on the
+    // other core meanwhile. Nothing else touches icon themes until the wait below.
+    std::future<void> themeRead;
+    try {
+        themeRead = std::async(std::launch::async, [] { (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the style reads the theme itself.
+    }
+
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
@@ -194,6 +214,7 @@ void TForm1::CreateControls() {
     btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
     for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(kPGothic, 13));
     btnPrint->setEnabled(false);
+    if (themeRead.valid()) themeRead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }

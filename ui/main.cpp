@@ -5,7 +5,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <system_error>
+
+#include <fontconfig/fontconfig.h>
 
 #include "Fmain.h"
 #include "Fonts.h"
@@ -66,7 +70,17 @@ std::optional<QString> FlagValue(const QStringList& args, const QString& flag, b
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Fontconfig reads its configuration and caches the first time a face is looked up,
+    // which the window's first label would otherwise wait for: do it on the other core
+    // while the display connection is set up.
+    std::future<void> fontconfigSetup;
+    try {
+        fontconfigSetup = std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: fontconfig sets itself up on first use.
+    }
     QApplication app(argc, argv);
+    if (fontconfigSetup.valid()) fontconfigSetup.wait();
     QApplication::setApplicationName(QStringLiteral("nazorio"));
     QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
     nazorio::InstallFontSubstitutions();

@@ -47,6 +47,31 @@ TEST_F(WindowTest, ResizingMovesNothing) {
         EXPECT_EQ(it.key()->geometry(), it.value()) << it.key()->metaObject()->className();
 }
 
+TEST_F(WindowTest, ControlsShowTheStandInFacesAtTheirCharacterHeights) {
+    const struct {
+        QWidget* control;
+        const char* face;
+        int pixels;
+    } cases[] = {
+        {form->Label4, "IPAPGothic", 12},        {form->Label6, "IPAPGothic", 12},
+        {form->Label12, "IPAMincho", 13},        {form->EdtQsentence1, "IPAPGothic", 12},
+        {form->edtYokoMasu, "IPAPGothic", 12},   {form->memWordList, "IPAPGothic", 12},
+        {form->btnPreview, "IPAPGothic", 13},    {form->btnClose, "IPAPGothic", 12},
+        {form->cbNaname, "IPAPGothic", 12},      {form->rgKindOfCharacter->Item(4), "IPAPGothic", 12},
+    };
+    for (const auto& c : cases) {
+        const QFontInfo shown(c.control->font());
+        EXPECT_EQ(shown.family().toStdString(), c.face) << c.control->objectName().toStdString();
+        EXPECT_EQ(shown.pixelSize(), c.pixels) << c.control->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, TheCloseButtonShowsTheStylesCloseIcon) {
+    const QImage expected = form->style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16).toImage();
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(form->btnClose->icon().pixmap(16).toImage(), expected);
+}
+
 TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
     // 印刷 is disabled at start and so is skipped; a radio group is one stop.
     const QList<QWidget*> expected = {
