@@ -133,7 +133,8 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls() {
     // The style takes the close icon from the desktop's icon theme, and reading the
     // theme's index costs about as much as building every other control: read it on the
-    // other core meanwhile. Nothing else touches icon themes until the wait below.
+    // other core meanwhile (a theme icon looks itself up when first asked whether it is
+    // empty). Nothing else touches icon themes until the wait below.
     std::future<void> themeRead;
     try {
         themeRead = std::async(std::launch::async, [] { (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull(); });
