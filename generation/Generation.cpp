@@ -1,11 +1,12 @@
 #include "Generation.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "Cp932.h"
-#include "Fillers.h"
+#include "Filling.h"
 #include "GenerationLoop.h"
 #include "Placement.h"
 #include "WordCells.h"
@@ -84,22 +85,20 @@ GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSin
                       std::string text) {
     grid.WriteRows(sheet.MojiTable);
     sink.ShowWarning(text);
-    return {false, attempt, placed, std::move(text)};
+    return {false, attempt, placed, std::move(text), {}};
 }
 
-void Fill(Worksheet& sheet, const PlacementBackend& grid, KindOfCharacter kind, RandomSource& random) {
+std::vector<ExtraReading> Fill(Worksheet& sheet, const PlacementBackend& grid, const WorksheetSettings& settings,
+                               const std::vector<WordCellsResult>& cells, RandomSource& random) {
     grid.WriteRows(sheet.MojiTable);
-    const std::string_view set = FillerSet(kind);
-    const int count = FillerCount(kind);
-    const auto width = static_cast<std::size_t>(grid.CellBytes());
+    std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()), 0);
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 1; c <= grid.Cols(); ++c) {
-            if (!grid.IsEmpty(r, c)) continue;
-            const auto entry = static_cast<std::size_t>(random.RandomBelow(count));
-            sheet.MojiTable[static_cast<std::size_t>(r)].replace(static_cast<std::size_t>(c - 1) * width, width,
-                                                                 set.substr(entry * width, width));
+            if (grid.IsEmpty(r, c)) empty[static_cast<std::size_t>(r)] |= std::uint64_t{1} << (c - 1);
         }
     }
+    return FillGrid(sheet.MojiTable, empty, {settings.KindOfCharacter, settings.AllowedDirections, &cells, &sheet.AnswerTable},
+                    random);
 }
 
 void CheckSettings(const WorksheetSettings& settings) {
@@ -166,8 +165,9 @@ GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settin
             if (wordPlaced) ++placed;
         }
         if (allPlaced) {
-            Fill(sheet, grid, kind, random);
-            return {true, attempt, placed, std::nullopt};
+            GenerationResult result{true, attempt, placed, std::nullopt, {}};
+            result.extraReadings = Fill(sheet, grid, settings, cells, random);
+            return result;
         }
     }
     return Stop(sheet, grid, sink, AttemptLimit, placed, kAttemptLimit);
