@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "Fillers.h"
@@ -13,6 +14,8 @@ namespace {
 
 // A character that some word holds gets a small number from 1 up; every other one is 0.
 using Id = std::uint16_t;
+
+constexpr int kMaxRows = 50;
 
 constexpr std::uint64_t Bit(int n) { return std::uint64_t{1} << n; }
 constexpr std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
@@ -171,6 +174,8 @@ void Filling::GroupWords(const std::vector<WordCellsResult>& words, const std::v
     while (slots < 2 * words.size()) slots *= 2;
     std::vector<int> table(slots, -1);
     std::vector<int> wordOf(words.size());
+    words_.reserve(words.size());
+    letters_.reserve(words.size() * 8);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view cells = words[i].cells;
         std::uint32_t hash = 2166136261u;
@@ -260,12 +265,15 @@ void Filling::Classify(const Reading& reading, std::vector<Reading>& withFiller,
     if (wordCellsOnly != nullptr) wordCellsOnly->push_back(reading);
 }
 
-// Each word's first two characters are tested on every start of a row at once, from the
-// masks (row r and the row below for the down and diagonal ways, the bits shifted for
-// the diagonal and across ways); the few starts left are checked cell by cell.
+// Each word's first three characters (two for a word of two) are tested on every start
+// of every row at once, from the masks: row r, r+1 and r+2 for the down and diagonal
+// ways, the bits shifted by 1 and 2 for the diagonal and across ways. That pass has no
+// branch, so it is cheap where nothing is found, which is almost everywhere; the few
+// starts left are checked cell by cell.
 void Filling::Find(std::vector<Reading>& withFiller, std::vector<Reading>* wordCellsOnly) const {
     if (stepCount_ == 0) return;
     const auto maskRow = [&](Id id) { return masks_.data() + static_cast<std::size_t>(id) * static_cast<std::size_t>(R_); };
+    std::array<std::uint64_t, kMaxRows> hits{};
     for (std::size_t u = 0; u < words_.size(); ++u) {
         const Word& w = words_[u];
         const Id* letters = Letters(w);
@@ -281,16 +289,38 @@ void Filling::Find(std::vector<Reading>& withFiller, std::vector<Reading>* wordC
         }
         const std::uint64_t* a = maskRow(letters[0]);
         const std::uint64_t* b = maskRow(letters[1]);
+        const std::uint64_t* third = maskRow(letters[L >= 3 ? 2 : 1]);
+        const int tested = L >= 3 ? 3 : 2;
         for (int s = 0; s < stepCount_; ++s) {
             const Step step = steps_[static_cast<std::size_t>(s)];
-            const int lastRow = R_ - 1 - (L - 1) * step.dr;
+            const int rowsToTest = R_ - (L - 1) * step.dr;
             const int starts = C_ - (L - 1) * step.dc;
-            if (lastRow < 0 || starts <= 0) continue;
+            if (rowsToTest <= 0 || starts <= 0) continue;
             const std::uint64_t startMask = LowBits(starts);
-            for (int r = 0; r <= lastRow; ++r) {
-                for (std::uint64_t m = a[r] & (b[r + step.dr] >> step.dc) & startMask; m != 0; m &= m - 1) {
+            const std::uint64_t* b1 = b + step.dr;
+            const std::uint64_t* c1 = third + (tested - 1) * step.dr;
+            const int shift1 = step.dc, shift2 = (tested - 1) * step.dc;
+            std::uint64_t any = 0;
+            for (int r = 0; r < rowsToTest; ++r) {
+                const std::uint64_t m = a[r] & (b1[r] >> shift1) & (c1[r] >> shift2) & startMask;
+                hits[static_cast<std::size_t>(r)] = m;
+                any |= m;
+            }
+            // The word's own places are no readings; taking them out here spares most
+            // words the second pass.
+            for (int p = w.placesBegin; p < w.placesEnd && any != 0; ++p) {
+                const AnswerRecord& place = places_[static_cast<std::size_t>(p)];
+                const bool down = place.EndRow != place.StartRow, across = place.EndCol != place.StartCol;
+                if (down != (step.dr == 1) || across != (step.dc == 1)) continue;
+                hits[place.StartRow] &= ~Bit((place.StartCol - 1) / width_);
+                any = 0;
+                for (int r = 0; r < rowsToTest; ++r) any |= hits[static_cast<std::size_t>(r)];
+            }
+            if (any == 0) continue;
+            for (int r = 0; r < rowsToTest; ++r) {
+                for (std::uint64_t m = hits[static_cast<std::size_t>(r)]; m != 0; m &= m - 1) {
                     const int c = std::countr_zero(m);
-                    int k = 2;
+                    int k = tested;
                     while (k < L && CellAt(r + k * step.dr, c + k * step.dc) == letters[k]) ++k;
                     if (k == L) Classify({static_cast<int>(u), r, c, step}, withFiller, wordCellsOnly);
                 }
@@ -317,6 +347,8 @@ void Filling::PrepareRepair() {
     }
     isOneCell_.assign(static_cast<std::size_t>(setSize_), 0);
     std::vector<std::pair<Id, Occurrence>> followers, seconds;
+    followers.reserve(letters_.size());
+    seconds.reserve(words_.size());
     for (std::size_t u = 0; u < words_.size(); ++u) {
         const Word& w = words_[u];
         const Id* letters = Letters(w);
@@ -502,6 +534,15 @@ std::vector<ExtraReading> Filling::Run() {
 
 std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vector<std::uint64_t>& emptyCells,
                                    const FillRequest& request, RandomSource& random) {
+    const std::size_t width = static_cast<std::size_t>(CellBytes(request.kind));
+    if (rows.empty() || rows.size() > kMaxRows || rows[0].size() % width != 0 || rows[0].size() / width > kMaxRows ||
+        emptyCells.size() != rows.size() || request.words == nullptr || request.answers == nullptr ||
+        request.answers->size() < request.words->size()) {
+        throw std::invalid_argument("FillGrid: 1..50 rows and cells, a mask per row, a record per word");
+    }
+    for (const auto& row : rows) {
+        if (row.size() != rows[0].size()) throw std::invalid_argument("FillGrid: rows of unequal length");
+    }
     return Filling(rows, emptyCells, request, random).Run();
 }
 

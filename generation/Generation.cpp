@@ -37,6 +37,7 @@ public:
     int CellBytes() const override { return grid_.CellBytes(); }
     void Clear() override { grid_.Clear(); }
     bool IsEmpty(int row, int col) const override { return grid_.IsEmpty(row, col); }
+    std::uint64_t EmptyCells(int row) const override { return grid_.EmptyCells(row); }
     void WriteRows(std::vector<SjisText>& rows) const override { grid_.WriteRows(rows); }
     int Put(std::string_view cells, int length, HideDirection direction, int index,
             std::vector<AnswerRecord>& answerTable, RandomSource& random) override {
@@ -91,12 +92,8 @@ GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSin
 std::vector<ExtraReading> Fill(Worksheet& sheet, const PlacementBackend& grid, const WorksheetSettings& settings,
                                const std::vector<WordCellsResult>& cells, RandomSource& random) {
     grid.WriteRows(sheet.MojiTable);
-    std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()), 0);
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 1; c <= grid.Cols(); ++c) {
-            if (grid.IsEmpty(r, c)) empty[static_cast<std::size_t>(r)] |= std::uint64_t{1} << (c - 1);
-        }
-    }
+    std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) empty[static_cast<std::size_t>(r)] = grid.EmptyCells(r);
     return FillGrid(sheet.MojiTable, empty, {settings.KindOfCharacter, settings.AllowedDirections, &cells, &sheet.AnswerTable},
                     random);
 }
@@ -112,6 +109,14 @@ void CheckSettings(const WorksheetSettings& settings) {
 }
 
 }  // namespace
+
+std::uint64_t PlacementBackend::EmptyCells(int row) const {
+    std::uint64_t empty = 0;
+    for (int c = 1; c <= Cols(); ++c) {
+        if (IsEmpty(row, c)) empty |= std::uint64_t{1} << (c - 1);
+    }
+    return empty;
+}
 
 GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
                                WarningSink& sink, PlacementBackend& grid) {
