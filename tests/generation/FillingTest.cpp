@@ -19,7 +19,7 @@ using testing::GridToText;
 using testing::PlainExtraReadings;
 using testing::RecordingRandom;
 using testing::ScriptedRandom;
-using testing::Sjis;
+using testing::FixtureSettings;
 using testing::UsesFillerCell;
 
 class QuietSink final : public WarningSink {
@@ -77,17 +77,6 @@ Outcome Check(const WorksheetSettings& settings, std::uint64_t seed, bool filler
     return outcome;
 }
 
-WorksheetSettings Settings(int cols, int rows, KindOfCharacter kind, const std::vector<std::string>& utf8Words,
-                           DirectionSet directions = {}) {
-    WorksheetSettings s;
-    s.YokoMasu = cols;
-    s.TateMasu = rows;
-    s.KindOfCharacter = kind;
-    s.AllowedDirections = directions;
-    for (const auto& w : utf8Words) s.WordMemoLines.push_back(Sjis(w));
-    return s;
-}
-
 // The lists a teacher is likely to try first; before the repair, a fifth to a third of
 // their 15 x 15 puzzles could be read twice.
 TEST(Filling, CommonListsLeaveNoSecondReadingThroughAFiller) {
@@ -103,7 +92,7 @@ TEST(Filling, CommonListsLeaveNoSecondReadingThroughAFiller) {
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.name);
-        const WorksheetSettings settings = Settings(15, 15, list.kind, list.words);
+        const WorksheetSettings settings = FixtureSettings(15, 15, list.kind, list.words);
         int redrawn = 0;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             const Outcome outcome = Check(settings, seed);
@@ -158,7 +147,7 @@ TEST(Filling, RandomListsLeaveNoSecondReadingThroughAFiller) {
 TEST(Filling, WhenNoFillerCanAvoidAReadingTheGridIsStillMadeAndTheReadingsReported) {
     std::vector<std::string> letters;
     for (char ch = 'A'; ch <= 'Z'; ++ch) letters.push_back(std::string(1, ch));
-    const WorksheetSettings settings = Settings(6, 6, UpperAlphabet, letters);
+    const WorksheetSettings settings = FixtureSettings(6, 6, UpperAlphabet, letters);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Worksheet sheet;
         QuietSink sink;
@@ -173,7 +162,7 @@ TEST(Filling, WhenNoFillerCanAvoidAReadingTheGridIsStillMadeAndTheReadingsReport
     // Only Z is free, but two Zs side by side spell a word: the repair does what it can.
     std::vector<std::string> crowded(letters.begin(), letters.end() - 1);
     crowded.push_back("ZZ");
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) Check(Settings(7, 7, UpperAlphabet, crowded, {false, false, true}), seed, true);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) Check(FixtureSettings(7, 7, UpperAlphabet, crowded, {false, false, true}), seed, true);
 }
 
 TEST(Filling, AFillerThatSpellsAWordIsDrawnAgainFromTheSameSet) {
@@ -183,7 +172,7 @@ TEST(Filling, AFillerThatSpellsAWordIsDrawnAgainFromTheSameSet) {
     Worksheet sheet;
     QuietSink sink;
     ScriptedRandom random({{1, 0}, {4, 2}, {26, 0}, {26, 0}, {26, 1}, {26, 2}, {25, 1}});
-    const GenerationResult result = GeneratePuzzle(sheet, Settings(3, 2, UpperAlphabet, {"AB"}, {false, false, true}), random, sink);
+    const GenerationResult result = GeneratePuzzle(sheet, FixtureSettings(3, 2, UpperAlphabet, {"AB"}, {false, false, true}), random, sink);
     ASSERT_TRUE(result.completed);
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"A A B", "A C C"}));
     EXPECT_TRUE(result.extraReadings.empty());
@@ -198,7 +187,7 @@ TEST(Filling, AWordInsideAnotherStaysAndIsReported) {
     ScriptedRandom random({{2, 0}, {2, 1}, {4, 2}, {4, 0}});
     for (int i = 0; i < 5; ++i) random.Push(26, 25);
     const GenerationResult result =
-        GeneratePuzzle(sheet, Settings(4, 3, UpperAlphabet, {"CATS", "CAT"}, {false, false, true}), random, sink);
+        GeneratePuzzle(sheet, FixtureSettings(4, 3, UpperAlphabet, {"CATS", "CAT"}, {false, false, true}), random, sink);
     ASSERT_TRUE(result.completed);
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"C A T S", "C A T Z", "Z Z Z Z"}));
     EXPECT_EQ(result.extraReadings, (std::vector<ExtraReading>{{1, {1, 0, 3, 0}}}));

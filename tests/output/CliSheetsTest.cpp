@@ -18,6 +18,14 @@
 namespace nazorio::cli {
 namespace {
 
+// A word file in `dir`, or an empty name when it could not be written.
+QString WriteWords(const QTemporaryDir& dir, const char* bytes) {
+    const QString words = dir.filePath("words.txt");
+    QFile file(words);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) return {};
+    return words;
+}
+
 CliParse Parse(std::vector<std::string> args) {
     args.push_back("words.txt");
     return ParseCliOptions(args);
@@ -81,11 +89,8 @@ TEST(CliSheetOptions, ApplyToWhatTheSheetReads) {
 
 TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("CAT\r\nDOG\r\n");
-    file.close();
+    const QString words = WriteWords(dir, "CAT\r\nDOG\r\n");
+    ASSERT_FALSE(words.isEmpty());
     const std::string question = dir.filePath("q.png").toStdString();
 
     std::ostringstream out, err;
@@ -106,11 +111,8 @@ void StartWithoutDisplay(QProcess& cli, const QStringList& args) {
 // the answer page k answers the question page k.
 TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
     QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("りんご\nみかん\nすいか\nぶどう\nいちご\nさくらんぼ\nなし\nもも\n");
-    file.close();
+    const QString words = WriteWords(dir, "りんご\nみかん\nすいか\nぶどう\nいちご\nさくらんぼ\nなし\nもも\n");
+    ASSERT_FALSE(words.isEmpty());
     const QString question = dir.filePath("question.pdf");
     const QString answer = dir.filePath("answer.pdf");
 
@@ -142,11 +144,8 @@ TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
 // offscreen platform by itself.
 TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
     QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ねこ\nいぬ\nうさぎ\n");
-    file.close();
+    const QString words = WriteWords(dir, "ねこ\nいぬ\nうさぎ\n");
+    ASSERT_FALSE(words.isEmpty());
     const QString png = dir.filePath("question.png");
     const QString pdf = dir.filePath("answer.pdf");
 
