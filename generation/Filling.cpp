@@ -543,6 +543,11 @@ std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vecto
     for (const auto& row : rows) {
         if (row.size() != rows[0].size()) throw std::invalid_argument("FillGrid: rows of unequal length");
     }
+    for (const auto& word : *request.words) {
+        if (word.length < 1 || word.cells.size() != static_cast<std::size_t>(word.length) * width) {
+            throw std::invalid_argument("FillGrid: every word must be placeable cells");
+        }
+    }
     return Filling(rows, emptyCells, request, random).Run();
 }
 

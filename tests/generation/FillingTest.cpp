@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Fillers.h"
+#include "Filling.h"
 #include "Generation.h"
 #include "GridText.h"
 #include "ReadingCheck.h"
@@ -192,6 +193,23 @@ TEST(Filling, AWordInsideAnotherStaysAndIsReported) {
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"C A T S", "C A T Z", "Z Z Z Z"}));
     EXPECT_EQ(result.extraReadings, (std::vector<ExtraReading>{{1, {1, 0, 3, 0}}}));
     EXPECT_EQ(random.Left(), 0u);
+}
+
+TEST(Filling, RefusesWhatNoGenerationLeaves) {
+    SeededRandom random(1);
+    std::vector<SjisText> rows(2, "**");
+    const std::vector<std::uint64_t> empty(2, 3);
+    const std::vector<AnswerRecord> answers(1);
+    const std::vector<WordCellsResult> unplaceable{{"", 0, WordProblem::None}};
+    EXPECT_THROW(FillGrid(rows, empty, {UpperAlphabet, {}, &unplaceable, &answers}, random), std::invalid_argument);
+    const std::vector<WordCellsResult> none;
+    std::vector<SjisText> tall(51, "*");
+    EXPECT_THROW(FillGrid(tall, std::vector<std::uint64_t>(51, 1), {UpperAlphabet, {}, &none, &answers}, random),
+                 std::invalid_argument);
+    EXPECT_THROW(FillGrid(rows, std::vector<std::uint64_t>(1, 3), {UpperAlphabet, {}, &none, &answers}, random),
+                 std::invalid_argument);
+    EXPECT_TRUE(FillGrid(rows, empty, {UpperAlphabet, {}, &none, &answers}, random).empty());
+    EXPECT_EQ(rows[0].find('*'), std::string::npos);
 }
 
 }  // namespace
