@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +15,9 @@ namespace {
 using Id = std::uint16_t;
 
 constexpr int kMaxRows = 50;
+// Sets this small (all but the kanji) get every filler's Id before the fill, which then
+// needs no test per cell; the 1,006 kanji are looked up as they are drawn.
+constexpr int kEagerFillerIds = 100;
 
 constexpr std::uint64_t Bit(int n) { return std::uint64_t{1} << n; }
 constexpr std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
@@ -25,24 +27,29 @@ std::uint16_t CodeAt(std::string_view bytes, std::size_t at, int width) {
     return width == 1 ? byte(at) : static_cast<std::uint16_t>((byte(at) << 8) | byte(at + 1));
 }
 
-// Character code -> Id, in pages of 256 codes made when a word first brings one.
+// Character code -> Id, in pages of 256 codes made when a word first brings one; a
+// small index of the pages, so that a generation does not clear or free 256 pointers.
 class CharIds {
 public:
     Id Find(std::uint16_t code) const {
-        const auto* page = pages_[code >> 8].get();
-        return page != nullptr ? (*page)[code & 0xFF] : Id{0};
+        const std::uint16_t page = pageOf_[code >> 8];
+        return page != 0 ? pages_[page - 1u][code & 0xFF] : Id{0};
     }
     Id Add(std::uint16_t code) {
-        auto& page = pages_[code >> 8];
-        if (!page) page = std::make_unique<std::array<Id, 256>>();  // value-initialised: all 0
-        Id& slot = (*page)[code & 0xFF];
+        std::uint16_t& page = pageOf_[code >> 8];
+        if (page == 0) {
+            pages_.emplace_back();  // value-initialised: all 0
+            page = static_cast<std::uint16_t>(pages_.size());
+        }
+        Id& slot = pages_[page - 1u][code & 0xFF];
         if (slot == 0) slot = static_cast<Id>(++count_);
         return slot;
     }
     int Count() const { return count_; }
 
 private:
-    std::array<std::unique_ptr<std::array<Id, 256>>, 256> pages_;
+    std::array<std::uint16_t, 256> pageOf_{};  // 1 + index in pages_, or 0
+    std::vector<std::array<Id, 256>> pages_;
     int count_ = 0;
 };
 
@@ -221,6 +228,9 @@ void Filling::FillEmptyCells() {
     cells_.assign(static_cast<std::size_t>(R_ * C_), 0);
     masks_.assign(static_cast<std::size_t>(ids_.Count() + 1) * static_cast<std::size_t>(R_), 0);
     fillerIds_.assign(static_cast<std::size_t>(setSize_), -1);
+    if (setSize_ <= kEagerFillerIds) {
+        for (int entry = 0; entry < setSize_; ++entry) FillerId(entry);
+    }
     const auto width = static_cast<std::size_t>(width_);
     for (int r = 0; r < R_; ++r) {
         SjisText& row = rows_[static_cast<std::size_t>(r)];
@@ -233,7 +243,7 @@ void Filling::FillEmptyCells() {
                 const std::size_t from = static_cast<std::size_t>(entry) * width;
                 row[at] = set_[from];
                 if (width == 2) row[at + 1] = set_[from + 1];
-                id = FillerId(entry);
+                id = setSize_ <= kEagerFillerIds ? static_cast<Id>(fillerIds_[static_cast<std::size_t>(entry)]) : FillerId(entry);
             } else {
                 id = ids_.Find(CodeAt(row, at, width_));
             }
