@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "CliOptions.h"
+#include "Generation.h"
+#include "Sheet.h"
 #include "Cp932.h"
 #include "Json.h"
 #include "RandomSource.h"
@@ -11,12 +13,6 @@
 
 namespace nazorio::cli {
 namespace {
-
-// Generation's warnings are kept for the JSON; nothing is shown.
-class KeptWarning final : public WarningSink {
-public:
-    void ShowWarning(const std::string&) override {}
-};
 
 std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count, const char* indent) {
     std::string out = "[";
@@ -54,31 +50,31 @@ constexpr int kDistinctTries = 20;
 
 // A puzzle whose grid no earlier one of the set has, unless the settings allow no other
 // within kDistinctTries generations (a one-cell grid, say).
-GenerationResult GenerateDistinct(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                                  WarningSink& sink, const std::vector<Worksheet>& earlier) {
-    GenerationResult result;
-    for (int tries = 0; tries < kDistinctTries; ++tries) {
-        result = GeneratePuzzle(sheet, settings, random, sink);
-        const auto same = [&](const Worksheet& other) { return other.MojiTable == sheet.MojiTable; };
-        if (!result.completed || std::none_of(earlier.begin(), earlier.end(), same)) break;
+Puzzle GenerateDistinct(const WorksheetSettings& settings, RandomSource& random, const std::vector<Worksheet>& earlier) {
+    for (int tries = 1;; ++tries) {
+        Puzzle puzzle = GeneratePuzzle(settings, random);
+        const auto same = [&](const Worksheet& other) { return other.Puzzle->Rows() == puzzle.Rows(); };
+        if (tries == kDistinctTries || !puzzle.Completed() || std::none_of(earlier.begin(), earlier.end(), same)) {
+            return puzzle;
+        }
     }
-    return result;
 }
 
 }  // namespace
 
-std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result) {
-    std::string out = "{\n  \"grid\": " + JsonTextArray(sheet.MojiTable, sheet.MojiTable.size(), "    ");
-    out += ",\n  \"answers\": " + JsonPlaces(static_cast<std::size_t>(result.placedWords), [&](std::size_t i) {
-               return JsonPlace(sheet.ShuffledWords[i], sheet.AnswerTable[i]);
+std::string PuzzleJson(const Puzzle& puzzle) {
+    const auto& words = puzzle.ShuffledWords();
+    std::string out = "{\n  \"grid\": " + JsonTextArray(puzzle.Rows(), puzzle.Rows().size(), "    ");
+    out += ",\n  \"answers\": " + JsonPlaces(puzzle.Placements().size(), [&](std::size_t i) {
+               return JsonPlace(words[i], puzzle.Placements()[i]);
            });
-    out += ",\n  \"extraReadings\": " + JsonPlaces(result.extraReadings.size(), [&](std::size_t i) {
-               const ExtraReading& e = result.extraReadings[i];
-               return JsonPlace(sheet.ShuffledWords[static_cast<std::size_t>(e.word)], e.place);
+    out += ",\n  \"extraReadings\": " + JsonPlaces(puzzle.ExtraReadings().size(), [&](std::size_t i) {
+               const ExtraReading& e = puzzle.ExtraReadings()[i];
+               return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
            });
-    out += ",\n  \"words\": " + JsonTextArray(sheet.WordList, sheet.WordList.size(), "    ");
-    out += ",\n  \"warning\": " + (result.warning ? JsonString(*result.warning) : std::string("null"));
-    out += ",\n  \"attempts\": " + std::to_string(result.attempts) + "\n}\n";
+    out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
+    out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(*puzzle.Warning()) : std::string("null"));
+    out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
     return out;
 }
 
@@ -112,7 +108,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return BadUsage;
     }
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
-    KeptWarning sink;
     // One random source for the whole set, so a seed gives the same set, and the first
     // puzzle of a set is the puzzle a run without --count gives.
     std::vector<Worksheet> sheets;
@@ -121,9 +116,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (int k = 0; k < options.count.value_or(1) && completed; ++k) {
         Worksheet sheet = blank;
         sheet.PrintNo = blank.PrintNo + k;
-        const GenerationResult result = GenerateDistinct(sheet, settings, random, sink, sheets);
-        completed = result.completed;  // a warning ends the set with the puzzle that had it
-        json += options.count ? (k == 0 ? "" : ",\n") + Indented(PuzzleJson(sheet, result)) : PuzzleJson(sheet, result);
+        sheet.Puzzle = GenerateDistinct(settings, random, sheets);
+        completed = sheet.Puzzle->Completed();  // a warning ends the set with the puzzle that had it
+        const std::string one = PuzzleJson(*sheet.Puzzle);
+        json += options.count ? (k == 0 ? "" : ",\n") + Indented(one) : one;
         sheets.push_back(std::move(sheet));
     }
     out << (options.count ? "[\n" + json + "\n]\n" : json);

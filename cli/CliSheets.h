@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Sheet.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {

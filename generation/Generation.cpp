@@ -29,27 +29,6 @@ std::string BrokenWordWarning(const SjisText& word) {
     return "「" + text::Cp932ToUtf8(word) + "」にはマスに入れられない文字があります。言葉を直して下さい。";
 }
 
-class GridBackend final : public PlacementBackend {
-public:
-    GridBackend(int rows, int cols, int cellBytes) : grid_(rows, cols, cellBytes) {}
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int CellBytes() const override { return grid_.CellBytes(); }
-    void Clear() override { grid_.Clear(); }
-    bool IsEmpty(int row, int col) const override { return grid_.IsEmpty(row, col); }
-    std::uint64_t EmptyCells(int row) const override { return grid_.EmptyCells(row); }
-    void WriteRows(std::vector<SjisText>& rows) const override { grid_.WriteRows(rows); }
-    int Put(std::string_view cells, int length, HideDirection direction, int index,
-            std::vector<AnswerRecord>& answerTable, RandomSource& random) override {
-        return grid_.CellBytes() == 1
-                   ? PutAlphabetWord(grid_, grid_.Rows(), grid_.Cols(), cells, length, direction, index, answerTable, random)
-                   : Put2ByteMojiWord(grid_, grid_.Rows(), grid_.Cols(), cells, length, direction, index, answerTable, random);
-    }
-
-private:
-    PlacementGrid grid_;
-};
-
 // The directions to try for one word, or the warning that ends generation.
 struct TrialList {
     std::array<HideDirection, 3> directions{};
@@ -82,25 +61,51 @@ TrialList MakeTrialList(int length, int R, int C, const DirectionSet& allowed, R
     return list;
 }
 
-GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSink& sink, int attempt, int placed,
-                      std::string text) {
-    grid.WriteRows(sheet.MojiTable);
-    sink.ShowWarning(text);
-    return {false, attempt, placed, std::move(text), {}};
+// What every attempt works on: the words in both orders and as cells.
+struct Words {
+    std::vector<SjisText> list;
+    std::vector<SjisText> shuffled;
+    std::vector<WordCellsResult> cells;
+};
+
+Words TakeWords(const WorksheetSettings& settings, RandomSource& random) {
+    Words words;
+    for (const auto& line : settings.WordMemoLines) {
+        if (!line.empty()) words.list.push_back(line);
+    }
+    words.shuffled = words.list;
+    const int count = static_cast<int>(words.list.size());
+    for (int i = 0; i < count; ++i) {
+        const int j = random.RandomBelow(count);
+        std::swap(words.shuffled[static_cast<std::size_t>(i)], words.shuffled[static_cast<std::size_t>(j)]);
+    }
+    words.cells.reserve(words.shuffled.size());
+    for (const auto& word : words.shuffled) words.cells.push_back(WordCells(word, settings.KindOfCharacter));
+    return words;
 }
 
-std::vector<ExtraReading> Fill(Worksheet& sheet, const PlacementBackend& grid, const WorksheetSettings& settings,
-                               const std::vector<WordCellsResult>& cells, RandomSource& random) {
-    grid.WriteRows(sheet.MojiTable);
+Puzzle Stop(Words&& words, const PlacementBackend& grid, std::vector<AnswerRecord>&& placed, int attempt,
+            std::string text) {
+    Puzzle::Parts parts{std::move(words.list), std::move(words.shuffled), {}, std::move(placed), std::move(text), attempt, {}};
+    grid.WriteRows(parts.rows);
+    return Puzzle(std::move(parts));
+}
+
+Puzzle Fill(Words&& words, const PlacementBackend& grid, const WorksheetSettings& settings,
+            std::vector<AnswerRecord>&& placed, int attempt, RandomSource& random) {
+    Puzzle::Parts parts{std::move(words.list), std::move(words.shuffled), {}, std::move(placed), std::nullopt, attempt, {}};
+    grid.WriteRows(parts.rows);
     std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()));
     for (int r = 0; r < grid.Rows(); ++r) empty[static_cast<std::size_t>(r)] = grid.EmptyCells(r);
-    return FillGrid(sheet.MojiTable, empty, {settings.KindOfCharacter, settings.AllowedDirections, &cells, &sheet.AnswerTable},
-                    random);
+    parts.extraReadings = FillGrid(parts.rows, empty,
+                                   {settings.KindOfCharacter, settings.AllowedDirections, &words.cells, &parts.placements},
+                                   random);
+    return Puzzle(std::move(parts));
 }
 
 void CheckSettings(const WorksheetSettings& settings) {
-    if (settings.YokoMasu < 1 || settings.YokoMasu > PlacementGrid::MaxSide || settings.TateMasu < 1 ||
-        settings.TateMasu > PlacementGrid::MaxSide) {
+    if (settings.YokoMasu < GridMinCells || settings.YokoMasu > GridMaxCells || settings.TateMasu < GridMinCells ||
+        settings.TateMasu > GridMaxCells) {
         throw std::invalid_argument("generation: the grid must be 1..50 cells each way");
     }
     if (settings.KindOfCharacter < UpperAlphabet || settings.KindOfCharacter > KyoikuKanji) {
@@ -110,99 +115,67 @@ void CheckSettings(const WorksheetSettings& settings) {
 
 }  // namespace
 
-std::uint64_t PlacementBackend::EmptyCells(int row) const {
-    std::uint64_t empty = 0;
-    for (int c = 1; c <= Cols(); ++c) {
-        if (IsEmpty(row, c)) empty |= std::uint64_t{1} << (c - 1);
-    }
-    return empty;
-}
-
-GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                               WarningSink& sink, PlacementBackend& grid) {
+Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, PlacementBackend& grid) {
     CheckSettings(settings);
-    const KindOfCharacter kind = settings.KindOfCharacter;
     const int C = settings.YokoMasu;
     const int R = settings.TateMasu;
-    if (grid.Rows() != R || grid.Cols() != C || grid.CellBytes() != CellBytes(kind)) {
+    if (grid.Rows() != R || grid.Cols() != C || grid.CellBytes() != CellBytes(settings.KindOfCharacter)) {
         throw std::invalid_argument("generation: the grid does not match the settings");
     }
 
-    sheet.WordList.clear();
-    for (const auto& line : settings.WordMemoLines) {
-        if (!line.empty()) sheet.WordList.push_back(line);
-    }
-    sheet.WordCount = static_cast<int>(sheet.WordList.size());
     grid.Clear();
-    grid.WriteRows(sheet.MojiTable);
-
-    sheet.ShuffledWords = sheet.WordList;
-    for (int i = 0; i < sheet.WordCount; ++i) {
-        const int j = random.RandomBelow(sheet.WordCount);
-        std::swap(sheet.ShuffledWords[static_cast<std::size_t>(i)], sheet.ShuffledWords[static_cast<std::size_t>(j)]);
-    }
-    if (sheet.AnswerTable.size() < sheet.WordList.size()) sheet.AnswerTable.resize(sheet.WordList.size());
-
-    std::vector<WordCellsResult> cells;
-    cells.reserve(sheet.ShuffledWords.size());
-    for (const auto& word : sheet.ShuffledWords) cells.push_back(WordCells(word, kind));
-
-    int placed = 0;
+    Words words = TakeWords(settings, random);
+    const std::size_t count = words.shuffled.size();
+    std::vector<AnswerRecord> placed;
+    placed.reserve(count);
     for (int attempt = 1; attempt <= AttemptLimit; ++attempt) {
         if (attempt > 1) grid.Clear();
-        bool allPlaced = true;
-        placed = 0;
-        for (int i = 0; i < sheet.WordCount && allPlaced; ++i) {
-            const WordCellsResult& word = cells[static_cast<std::size_t>(i)];
-            const SjisText& typed = sheet.ShuffledWords[static_cast<std::size_t>(i)];
-            if (word.problem == WordProblem::NotLatin) return Stop(sheet, grid, sink, attempt, i, NotLatinWarning(typed));
+        placed.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const WordCellsResult& word = words.cells[i];
+            const SjisText& typed = words.shuffled[i];
+            if (word.problem == WordProblem::NotLatin) {
+                return Stop(std::move(words), grid, std::move(placed), attempt, NotLatinWarning(typed));
+            }
             if (word.problem == WordProblem::BrokenCharacter) {
-                return Stop(sheet, grid, sink, attempt, i, BrokenWordWarning(typed));
+                return Stop(std::move(words), grid, std::move(placed), attempt, BrokenWordWarning(typed));
             }
             const TrialList trials = MakeTrialList(word.length, R, C, settings.AllowedDirections, random);
-            if (trials.warning != nullptr) return Stop(sheet, grid, sink, attempt, i, trials.warning);
-            bool wordPlaced = false;
-            for (int t = 0; t < trials.count && !wordPlaced; ++t) {
-                wordPlaced = grid.Put(word.cells, word.length, trials.directions[static_cast<std::size_t>(t)], i,
-                                  sheet.AnswerTable, random) == 0;
+            if (trials.warning != nullptr) return Stop(std::move(words), grid, std::move(placed), attempt, trials.warning);
+            std::optional<AnswerRecord> record;
+            for (int t = 0; t < trials.count && !record; ++t) {
+                record = grid.Put(word.cells, word.length, trials.directions[static_cast<std::size_t>(t)], random);
             }
-            allPlaced = wordPlaced;
-            if (wordPlaced) ++placed;
+            if (!record) break;
+            placed.push_back(*record);
         }
-        if (allPlaced) {
-            GenerationResult result{true, attempt, placed, std::nullopt, {}};
-            result.extraReadings = Fill(sheet, grid, settings, cells, random);
-            return result;
-        }
+        if (placed.size() == count) return Fill(std::move(words), grid, settings, std::move(placed), attempt, random);
     }
-    return Stop(sheet, grid, sink, AttemptLimit, placed, kAttemptLimit);
+    return Stop(std::move(words), grid, std::move(placed), AttemptLimit, kAttemptLimit);
 }
 
-GenerationResult MakeAlphabetTable(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                                   WarningSink& sink) {
+Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random) {
     CheckSettings(settings);
     if (!IsSingleByteKind(settings.KindOfCharacter)) {
         throw std::invalid_argument("MakeAlphabetTable serves the Latin kinds only");
     }
-    GridBackend grid(settings.TateMasu, settings.YokoMasu, 1);
-    return RunGeneration(sheet, settings, random, sink, grid);
+    PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 1);
+    return RunGeneration(settings, random, grid);
 }
 
-GenerationResult Make2ByteMojiTable(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                                    WarningSink& sink) {
+Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random) {
     CheckSettings(settings);
     if (IsSingleByteKind(settings.KindOfCharacter)) {
         throw std::invalid_argument("Make2ByteMojiTable serves the Japanese kinds only");
     }
-    GridBackend grid(settings.TateMasu, settings.YokoMasu, 2);
-    return RunGeneration(sheet, settings, random, sink, grid);
+    PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 2);
+    return RunGeneration(settings, random, grid);
 }
 
-GenerationResult GeneratePuzzle(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                                WarningSink& sink) {
+Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random) {
     CheckSettings(settings);
-    return IsSingleByteKind(settings.KindOfCharacter) ? MakeAlphabetTable(sheet, settings, random, sink)
-                                                      : Make2ByteMojiTable(sheet, settings, random, sink);
+    return IsSingleByteKind(settings.KindOfCharacter) ? MakeAlphabetTable(settings, random)
+                                                      : Make2ByteMojiTable(settings, random);
 }
 
 }  // namespace nazorio

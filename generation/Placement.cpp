@@ -369,7 +369,7 @@ inline void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t cod
 // member for every cell; here they are marked in a second loop. The occupancy of the
 // line the word runs along is set once as a run of bits, since setting it cell by
 // cell makes every cell wait for the previous read-modify-write of the same word.
-void PlacementGrid::Write(const int* ids, const std::uint16_t* codes, int length, int direction, Candidate at) {
+void PlacementGrid::Write(const int* ids, const std::uint16_t* codes, int length, HideDirection direction, Candidate at) {
     const auto rows = static_cast<std::size_t>(rows_);
     const auto cols = static_cast<std::size_t>(cols_);
     std::uint16_t* const cellCodes = codes_.data();
@@ -417,55 +417,52 @@ void PlacementGrid::Load(const std::vector<SjisText>& rows) {
     }
 }
 
-int PlacementGrid::Put(std::string_view word, int length, int direction, int index,
-                       std::vector<AnswerRecord>& answerTable, RandomSource& random) {
+std::optional<AnswerRecord> PlacementGrid::Put(std::string_view word, int length, HideDirection direction,
+                                               RandomSource& random) {
     const int order = random.RandomBelow(4);
     const bool fitsGrid = (direction == Tate && length <= rows_) || (direction == Yoko && length <= cols_) ||
                           (direction == Naname && length <= rows_ && length <= cols_);
-    if (length < 1 || !fitsGrid || index < 0 || static_cast<std::size_t>(index) >= answerTable.size() ||
-        word.size() < static_cast<std::size_t>(length * cellBytes_)) {
-        return 1;
-    }
+    if (length < 1 || !fitsGrid || word.size() < static_cast<std::size_t>(length * cellBytes_)) return std::nullopt;
 
     PrepareWord(reinterpret_cast<const unsigned char*>(word.data()), length);
     Candidate at;
     const bool fits = direction == Tate     ? FindTate(length, order, at)
                       : direction == Naname ? FindNaname(length, order, at)
                                             : FindYoko(length, order, at);
-    if (!fits) return 1;
+    if (!fits) return std::nullopt;
 
     const int startCol = cellBytes_ == 1 ? at.col + 1 : 2 * at.col + 1;
     const int span = (length - 1) * cellBytes_;
-    AnswerRecord& record = answerTable[static_cast<std::size_t>(index)];
+    AnswerRecord record;
     record.StartCol = static_cast<std::uint8_t>(startCol);
     record.StartRow = static_cast<std::uint8_t>(at.row);
     record.EndCol = static_cast<std::uint8_t>(direction == Tate ? startCol : startCol + span);
     record.EndRow = static_cast<std::uint8_t>(direction == Yoko ? at.row : at.row + length - 1);
     Write(idScratch_.data(), codeScratch_.data(), length, direction, at);
-    return 0;
+    return record;
 }
 
 namespace {
 
-int PutChecked(PlacementGrid& grid, int cellBytes, int R, int C, std::string_view word, int L, int direction,
-               int index, std::vector<AnswerRecord>& answerTable, RandomSource& random) {
-    if (grid.CellBytes() != cellBytes || grid.Rows() != R || grid.Cols() != C) {
+std::optional<AnswerRecord> PutChecked(PlacementGrid& grid, int cellBytes, std::string_view word, int L,
+                                       HideDirection direction, RandomSource& random) {
+    if (grid.CellBytes() != cellBytes) {
         random.RandomBelow(4);  // the one draw of every call, even a refused one
-        return 1;
+        return std::nullopt;
     }
-    return grid.Put(word, L, direction, index, answerTable, random);
+    return grid.Put(word, L, direction, random);
 }
 
 }  // namespace
 
-int PutAlphabetWord(PlacementGrid& grid, int R, int C, std::string_view word, int L, int direction, int index,
-                    std::vector<AnswerRecord>& answerTable, RandomSource& random) {
-    return PutChecked(grid, 1, R, C, word, L, direction, index, answerTable, random);
+std::optional<AnswerRecord> PutAlphabetWord(PlacementGrid& grid, std::string_view word, int L, HideDirection direction,
+                                            RandomSource& random) {
+    return PutChecked(grid, 1, word, L, direction, random);
 }
 
-int Put2ByteMojiWord(PlacementGrid& grid, int R, int C, std::string_view word, int L, int direction, int index,
-                     std::vector<AnswerRecord>& answerTable, RandomSource& random) {
-    return PutChecked(grid, 2, R, C, word, L, direction, index, answerTable, random);
+std::optional<AnswerRecord> Put2ByteMojiWord(PlacementGrid& grid, std::string_view word, int L,
+                                             HideDirection direction, RandomSource& random) {
+    return PutChecked(grid, 2, word, L, direction, random);
 }
 
 }  // namespace nazorio

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,41 +15,58 @@
 
 namespace nazorio {
 
+// The grid of one generation as the attempts see it. The fast grid below and the plain
+// one the tests keep both implement it, so the same generation runs over either.
+class PlacementBackend {
+public:
+    virtual ~PlacementBackend() = default;
+    virtual int Rows() const = 0;
+    virtual int Cols() const = 0;
+    virtual int CellBytes() const = 0;
+    // Every cell empty again (the start of an attempt).
+    virtual void Clear() = 0;
+    // Bit c set when cell c+1 of the row (0-based) is empty.
+    virtual std::uint64_t EmptyCells(int row) const = 0;
+    // The grid as row strings of Cols() x CellBytes() bytes, empty cells as "*".
+    virtual void WriteRows(std::vector<SjisText>& rows) const = 0;
+    // The placement search: hides `length` cells of CellBytes() bytes each (the first
+    // bytes of `cells`) in `direction`, at the first start cell of a random scan order
+    // where every cell is empty or already holds the word's character. Draws
+    // RandomBelow(4) first, exactly once, whatever happens. Returns the word's record,
+    // or nothing (and changes nothing) when no start cell fits or the word cannot lie
+    // in that direction at all.
+    virtual std::optional<AnswerRecord> Put(std::string_view cells, int length, HideDirection direction,
+                                            RandomSource& random) = 0;
+};
+
 // The grid during one generation. Emptiness is kept apart from the characters,
 // so a "*" that belongs to a word is a character like any other. Besides the
 // cells it keeps, per row and per column, 64-bit masks of the occupied cells and
 // of the cells holding each character, so that one call tests all start cells of
 // a line with a few word operations instead of visiting cell by cell.
-class PlacementGrid {
+class PlacementGrid final : public PlacementBackend {
 public:
-    static constexpr int MaxSide = 50;
+    static constexpr int MaxSide = GridMaxCells;
 
     // rows, cols: 1..50 cells; cellBytes: 1 (Latin kinds) or 2 (Japanese kinds).
     PlacementGrid(int rows, int cols, int cellBytes);
 
-    int Rows() const { return rows_; }
-    int Cols() const { return cols_; }
-    int CellBytes() const { return cellBytes_; }
-
-    // Every cell empty again (the start of an attempt).
-    void Clear();
+    int Rows() const override { return rows_; }
+    int Cols() const override { return cols_; }
+    int CellBytes() const override { return cellBytes_; }
+    void Clear() override;
+    std::uint64_t EmptyCells(int row) const override;
+    void WriteRows(std::vector<SjisText>& rows) const override;
+    std::optional<AnswerRecord> Put(std::string_view word, int length, HideDirection direction,
+                                    RandomSource& random) override;
 
     // row 0-based, col 1-based (a cell number, also in the double-byte kinds).
     bool IsEmpty(int row, int col) const;
-    // Bit c set when cell c+1 of the row is empty.
-    std::uint64_t EmptyCells(int row) const;
 
     // Starts from row strings in which "*" marks an empty cell (a "*" that belongs
     // to a word cannot be told apart here: this is for fixtures and saved grids).
     // Throws std::invalid_argument when the rows do not match the grid's size.
     void Load(const std::vector<SjisText>& rows);
-
-    // The grid as row strings of Cols() x CellBytes() bytes, empty cells as "*".
-    void WriteRows(std::vector<SjisText>& rows) const;
-
-    // The search itself; see PutAlphabetWord.
-    int Put(std::string_view word, int length, int direction, int index, std::vector<AnswerRecord>& answerTable,
-            RandomSource& random);
 
 private:
     struct Candidate {
@@ -66,7 +84,7 @@ private:
     bool FindTate(int length, int order, Candidate& found) const;
     bool FindNaname(int length, int order, Candidate& found) const;
     bool FindYoko(int length, int order, Candidate& found) const;
-    void Write(const int* ids, const std::uint16_t* codes, int length, int direction, Candidate at);
+    void Write(const int* ids, const std::uint16_t* codes, int length, HideDirection direction, Candidate at);
     void WriteCell(int row, int col, int id, std::uint16_t code);
 
     int rows_;
@@ -90,16 +108,13 @@ private:
     std::array<const std::uint64_t*, MaxSide> colBitsOf_{};  // character k's column masks
 };
 
-// Hides `word` (L cells of 1 byte) in direction 0 Tate, 1 Naname or 2 Yoko and writes
-// its record at `index`. R and C must match the grid. Draws RandomBelow(4) first,
-// exactly once, whatever happens. Returns 0 when placed; 1 when no start cell fits
-// (or the call is outside its conditions), and then changes nothing.
-int PutAlphabetWord(PlacementGrid& grid, int R, int C, std::string_view word, int L, int direction, int index,
-                    std::vector<AnswerRecord>& answerTable, RandomSource& random);
-
-// The same for the double-byte kinds: L cells of 2 bytes; columns in the record are
-// byte positions (2c-1 for cell c).
-int Put2ByteMojiWord(PlacementGrid& grid, int R, int C, std::string_view word, int L, int direction, int index,
-                     std::vector<AnswerRecord>& answerTable, RandomSource& random);
+// The search's two members by the kinds they serve: PutAlphabetWord hides L cells of
+// 1 byte, Put2ByteMojiWord L cells of 2 bytes, whose record columns are byte positions
+// (2c-1 for cell c). A grid of the other cell width is refused like a word that does
+// not fit, after the one draw every call makes.
+std::optional<AnswerRecord> PutAlphabetWord(PlacementGrid& grid, std::string_view word, int L, HideDirection direction,
+                                            RandomSource& random);
+std::optional<AnswerRecord> Put2ByteMojiWord(PlacementGrid& grid, std::string_view word, int L,
+                                             HideDirection direction, RandomSource& random);
 
 }  // namespace nazorio

@@ -1,5 +1,5 @@
-// The one worksheet: the settings taken from the window and the puzzle that
-// generation writes and the renderer reads. All text is code page 932 bytes.
+// What a worksheet is made of: the kinds of characters, the directions, the settings
+// read from the window, and the record of one hidden word. All text is code page 932 bytes.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,10 @@ enum HideDirection : int {
     Yoko = 2,    // to the right along one row
 };
 
+// A grid has 1..50 cells each way: the placement grid keeps a line in one 64-bit mask.
+constexpr int GridMinCells = 1;
+constexpr int GridMaxCells = 50;
+
 // Bytes per grid cell: 1 for the Latin kinds, 2 for the Japanese kinds.
 constexpr int CellBytes(KindOfCharacter kind) { return kind <= LowerAlphabet ? 1 : 2; }
 constexpr bool IsSingleByteKind(KindOfCharacter kind) { return CellBytes(kind) == 1; }
@@ -43,8 +47,8 @@ SjisText DefaultQsentence1();
 
 // The values read from the window's controls each time generation or the renderer starts.
 struct WorksheetSettings {
-    int YokoMasu = 15;  // columns, 1..50
-    int TateMasu = 15;  // rows, 1..50
+    int YokoMasu = 15;  // columns, GridMinCells..GridMaxCells
+    int TateMasu = 15;  // rows, GridMinCells..GridMaxCells
     nazorio::KindOfCharacter KindOfCharacter = UpperAlphabet;
     DirectionSet AllowedDirections;
     int MojiVisible = 0;  // 0: word list printed, 1: not printed
@@ -54,7 +58,8 @@ struct WorksheetSettings {
 };
 
 // One placed word. Columns are 1-based byte positions in the row string
-// (2c-1 for cell c in the double-byte kinds); rows are 0-based.
+// (2c-1 for cell c in the double-byte kinds); rows are 0-based. One byte a field: in a
+// grid of at most 50 x 50 cells every value lies in 0..99.
 struct AnswerRecord {
     std::uint8_t StartCol = 0;
     std::uint8_t StartRow = 0;
@@ -63,27 +68,6 @@ struct AnswerRecord {
     friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
 };
 
-constexpr std::size_t AnswerTableMinimum = 100;
 constexpr char EmptyCell = '*';
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Owned by the main window and passed by reference; never global.
-struct Worksheet {
-    std::vector<SjisText> WordList;
-    int WordCount = 0;
-    std::vector<SjisText> ShuffledWords;
-    std::vector<SjisText> MojiTable;  // one row string per grid row, index 0 at the top
-    // At least 100 records; grows to hold every word, never read past WordCount.
-    std::vector<AnswerRecord> AnswerTable = std::vector<AnswerRecord>(AnswerTableMinimum);
-
-    std::int32_t PrintNo = 1;
-    std::string GridFontName = "ＭＳ ゴシック";  // UTF-8 face name as the font dialog gives it
-    Rgb GridFontColor;
-    int PreviewReady = 0;
-};
 
 }  // namespace nazorio

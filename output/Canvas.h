@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "Worksheet.h"
+#include "Rgb.h"
 
 namespace nazorio {
 
@@ -52,8 +52,5 @@ public:
     virtual void Text(int x, int y, std::string_view sjis) = 0;
     virtual int TextWidth(std::string_view sjis) = 0;
 };
-
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
 
 }  // namespace nazorio

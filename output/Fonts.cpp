@@ -3,6 +3,8 @@
 #include <QFont>
 #include <array>
 
+#include "FaceNames.h"
+
 namespace nazorio {
 namespace {
 
@@ -13,9 +15,9 @@ struct Substitution {
 };
 
 constexpr std::array<Substitution, 6> kSubstitutions{{
-    {"ＭＳ ゴシック", "IPAGothic", "Noto Sans Mono CJK JP"},
-    {"ＭＳ 明朝", "IPAMincho", "Noto Serif CJK JP"},
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
+    {GothicFace, "IPAGothic", "Noto Sans Mono CJK JP"},
+    {MinchoFace, "IPAMincho", "Noto Serif CJK JP"},
+    {PGothicFace, "IPAPGothic", "Noto Sans CJK JP"},
     {"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP"},
     {"MS Mincho", "IPAMincho", "Noto Serif CJK JP"},
     {"MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},

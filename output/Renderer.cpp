@@ -17,12 +17,28 @@ const SjisText kNameBox = "\x81\x69"                                      // （
                           "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
                           "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"      // eleven 　
                           "\x81\x6a";                                     // ）
-const std::string kGothic = "ＭＳ ゴシック";
-const std::string kMincho = "ＭＳ 明朝";
+
+// The page's layout in preview units (see PreviewBoxWidth): left margins, the heading
+// line, the name box, the question lines, the word frame and the grid.
+constexpr int kHeadingHeight = 6;
+constexpr int kHeadingLeft = 14, kHeadingTop = 10;
+constexpr int kProblemNoLeft = 64;
+constexpr int kNameBoxHeight = 14;
+constexpr int kNameBoxLeft = 140, kNameBoxTop = 18;
+constexpr int kQuestionHeight = 9;
+constexpr int kQuestionLeft = 14, kQuestion1Top = 38, kQuestion2Top = 49;
+constexpr int kWordFrameMargin = 12;  // from either side of the page
+constexpr int kWordFrameTop = 60, kWordFrameBottom = 131;
+constexpr int kWordHeight = 8;
+constexpr int kWordLeft = 14, kWordTop = 61, kWordLineStep = 10;
+constexpr int kWordColumnGap = 8;
+constexpr int kGridSideMargins = 28;  // both sides together
+constexpr int kGridTop = 140;
+constexpr int kGridRoomBelow = 120;   // the height the grid leaves to the rest of the page
+constexpr int kGridMaxCell = 10;
 
 constexpr int kWordsPerColumn = 7;
 constexpr int kOutlinePenWidth = 3;
-constexpr std::int64_t kMaxCells = 50;
 
 // Layout arithmetic runs in 64 bits so that no page size can overflow it; the canvas
 // takes int, so values are saturated on the way out.
@@ -54,26 +70,21 @@ void DrawText(Canvas& canvas, std::int64_t x, std::int64_t y, std::string_view t
     canvas.Text(ToCanvas(x), ToCanvas(y), text);
 }
 
-void DrawHeadings(Canvas& canvas, const Page& page, const Worksheet& sheet, const WorksheetSettings& settings) {
-    canvas.SetFontName(kGothic);
-    canvas.SetFontHeight(ToCanvas(page.S(6)));
-    DrawText(canvas, page.S(14), page.S(10), kHeading);
+void DrawHeadings(Canvas& canvas, const Page& page, const PageLook& look, const WorksheetSettings& settings) {
+    canvas.SetFontName(GothicFace);
+    canvas.SetFontHeight(ToCanvas(page.S(kHeadingHeight)));
+    DrawText(canvas, page.S(kHeadingLeft), page.S(kHeadingTop), kHeading);
 
-    canvas.SetFontName(kMincho);
-    canvas.SetFontHeight(ToCanvas(page.S(6)));
-    DrawText(canvas, page.S(64), page.S(10), kProblemNo + std::to_string(sheet.PrintNo));
+    canvas.SetFontName(MinchoFace);
+    canvas.SetFontHeight(ToCanvas(page.S(kHeadingHeight)));
+    DrawText(canvas, page.S(kProblemNoLeft), page.S(kHeadingTop), kProblemNo + std::to_string(look.PrintNo));
 
-    canvas.SetFontHeight(ToCanvas(page.S(14)));
-    DrawText(canvas, page.S(140), page.S(18), kNameBox);
+    canvas.SetFontHeight(ToCanvas(page.S(kNameBoxHeight)));
+    DrawText(canvas, page.S(kNameBoxLeft), page.S(kNameBoxTop), kNameBox);
 
-    canvas.SetFontHeight(ToCanvas(page.S(9)));
-    DrawText(canvas, page.S(14), page.S(38), settings.Qsentence1);
-    DrawText(canvas, page.S(14), page.S(49), settings.Qsentence2);
-}
-
-// The words the page may read: the first WordCount entries that exist.
-std::size_t ListedWordCount(const Worksheet& sheet) {
-    return std::min(static_cast<std::size_t>(std::max(sheet.WordCount, 0)), sheet.WordList.size());
+    canvas.SetFontHeight(ToCanvas(page.S(kQuestionHeight)));
+    DrawText(canvas, page.S(kQuestionLeft), page.S(kQuestion1Top), settings.Qsentence1);
+    DrawText(canvas, page.S(kQuestionLeft), page.S(kQuestion2Top), settings.Qsentence2);
 }
 
 void DrawWordFrame(Canvas& canvas, const Page& page) {
@@ -81,24 +92,23 @@ void DrawWordFrame(Canvas& canvas, const Page& page) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenWidth(1);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.Rectangle(ToCanvas(page.S(12)), ToCanvas(page.S(60)), ToCanvas(page.width - page.S(12)),
-                     ToCanvas(page.S(131)));
+    canvas.Rectangle(ToCanvas(page.S(kWordFrameMargin)), ToCanvas(page.S(kWordFrameTop)),
+                     ToCanvas(page.width - page.S(kWordFrameMargin)), ToCanvas(page.S(kWordFrameBottom)));
 }
 
 // Columns of seven words, each column as wide as the longest word's star string.
-void DrawWordList(Canvas& canvas, const Page& page, const Worksheet& sheet) {
-    const std::size_t count = ListedWordCount(sheet);
+void DrawWordList(Canvas& canvas, const Page& page, const std::vector<SjisText>& words) {
     std::size_t longest = 0;
-    for (std::size_t i = 0; i < count; ++i) longest = std::max(longest, sheet.WordList[i].size());
+    for (const SjisText& word : words) longest = std::max(longest, word.size());
     const SjisText stars(longest, '*');
 
-    canvas.SetFontHeight(ToCanvas(page.S(8)));
+    canvas.SetFontHeight(ToCanvas(page.S(kWordHeight)));
     const std::int64_t starWidth = canvas.TextWidth(stars);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
         const auto column = static_cast<std::int64_t>(i / kWordsPerColumn);
         const auto line = static_cast<std::int64_t>(i % kWordsPerColumn);
-        DrawText(canvas, page.S(14) + column * (page.S(8) + starWidth), page.S(61) + line * page.S(10),
-                 sheet.WordList[i]);
+        DrawText(canvas, page.S(kWordLeft) + column * (page.S(kWordColumnGap) + starWidth),
+                 page.S(kWordTop) + line * page.S(kWordLineStep), words[i]);
     }
 }
 
@@ -106,7 +116,7 @@ struct Grid {
     bool singleByte;
     std::int64_t cell;
     std::int64_t left;
-    std::int64_t top;  // S(140)
+    std::int64_t top;  // S(kGridTop)
     std::int64_t one;  // S(1)
 
     std::int64_t X(std::int64_t column) const { return left + (column - 1) * cell; }
@@ -118,30 +128,30 @@ struct Grid {
 
 // Cell size from the space the page leaves, capped at S(10); the grid is centred by
 // the width of a run of spaces as long as the grid is in half cells.
-Grid LayOutGrid(Canvas& canvas, const Page& page, const Worksheet& sheet, const WorksheetSettings& settings) {
-    canvas.SetFontName(sheet.GridFontName);
-    canvas.SetFontColor(sheet.GridFontColor);
+Grid LayOutGrid(Canvas& canvas, const Page& page, const PageLook& look, const WorksheetSettings& settings) {
+    canvas.SetFontName(look.GridFontName);
+    canvas.SetFontColor(look.GridFontColor);
 
     const bool singleByte = IsSingleByteKind(settings.KindOfCharacter);
-    const std::int64_t columns = std::clamp<std::int64_t>(settings.YokoMasu, 1, kMaxCells);
-    const std::int64_t rows = std::clamp<std::int64_t>(settings.TateMasu, 1, kMaxCells);
+    const std::int64_t columns = std::clamp<std::int64_t>(settings.YokoMasu, GridMinCells, GridMaxCells);
+    const std::int64_t rows = std::clamp<std::int64_t>(settings.TateMasu, GridMinCells, GridMaxCells);
     const std::int64_t halfCells = singleByte ? 2 * columns - 1 : 4 * columns - 2;
 
-    const std::int64_t limitAcross = Div(page.width - page.S(28), halfCells) * 2;
-    const std::int64_t limitDown = Div(page.height - page.S(120), 2 * rows - 1);
+    const std::int64_t limitAcross = Div(page.width - page.S(kGridSideMargins), halfCells) * 2;
+    const std::int64_t limitDown = Div(page.height - page.S(kGridRoomBelow), 2 * rows - 1);
     std::int64_t cell = limitDown < limitAcross ? limitDown : limitAcross;
-    if (page.S(10) < cell) cell = page.S(10);
+    if (page.S(kGridMaxCell) < cell) cell = page.S(kGridMaxCell);
 
     canvas.SetFontHeight(ToCanvas(cell));
     const SjisText spaces(static_cast<std::size_t>(halfCells), ' ');
     const std::int64_t left = Div(page.width - canvas.TextWidth(spaces), 2);
-    return Grid{singleByte, cell, left, page.S(140), page.S(1)};
+    return Grid{singleByte, cell, left, page.S(kGridTop), page.S(1)};
 }
 
 // One text call per character, single bytes or byte pairs by the kind drawn now.
-void DrawGridCharacters(Canvas& canvas, const Grid& grid, const Worksheet& sheet) {
-    for (std::size_t r = 0; r < sheet.MojiTable.size(); ++r) {
-        const std::string_view row = sheet.MojiTable[r];
+void DrawGridCharacters(Canvas& canvas, const Grid& grid, const std::vector<SjisText>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string_view row = rows[r];
         const std::int64_t y = grid.Y(static_cast<std::int64_t>(r));
         if (grid.singleByte) {
             for (std::size_t q = 0; q < row.size(); ++q)
@@ -157,6 +167,8 @@ Point At(std::int64_t x, std::int64_t y) { return Point{ToCanvas(x), ToCanvas(y)
 
 // A rectangle round a vertical or horizontal word, a hexagon round a diagonal one.
 void OutlineWord(Canvas& canvas, const Grid& grid, const AnswerRecord& record) {
+    // The fields are read as signed bytes, as the page has always read them; in a grid
+    // of at most 50 cells each value lies in 0..99, so none changes its sign.
     const std::int64_t sc = static_cast<std::int8_t>(record.StartCol);
     const std::int64_t sr = static_cast<std::int8_t>(record.StartRow);
     const std::int64_t ec = static_cast<std::int8_t>(record.EndCol);
@@ -179,12 +191,10 @@ void OutlineWord(Canvas& canvas, const Grid& grid, const AnswerRecord& record) {
     }
 }
 
-void DrawOutlines(Canvas& canvas, const Grid& grid, const Worksheet& sheet) {
+void DrawOutlines(Canvas& canvas, const Grid& grid, const std::vector<AnswerRecord>& placements) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenWidth(kOutlinePenWidth);
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(std::max(sheet.WordCount, 0)), sheet.AnswerTable.size());
-    for (std::size_t i = 0; i < count; ++i) OutlineWord(canvas, grid, sheet.AnswerTable[i]);
+    for (const AnswerRecord& record : placements) OutlineWord(canvas, grid, record);
 }
 
 }  // namespace
@@ -205,20 +215,20 @@ std::int64_t ScaleLen(float scale, double v) {
     return static_cast<std::int64_t>(std::clamp(whole, -limit, limit));
 }
 
-void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Worksheet& sheet,
-               const WorksheetSettings& settings, int boxWidth, int boxHeight) {
+void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Puzzle& puzzle,
+               const PageLook& look, const WorksheetSettings& settings, int boxWidth, int boxHeight) {
     const Page page{PageScale(pageWidth, pageHeight, boxWidth, boxHeight), pageWidth, pageHeight};
 
     DrawBackground(canvas, page);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(Black);
-    DrawHeadings(canvas, page, sheet, settings);
+    DrawHeadings(canvas, page, look, settings);
     DrawWordFrame(canvas, page);
-    if (settings.MojiVisible == 0) DrawWordList(canvas, page, sheet);
+    if (settings.MojiVisible == 0) DrawWordList(canvas, page, puzzle.Words());
 
-    const Grid grid = LayOutGrid(canvas, page, sheet, settings);
-    DrawGridCharacters(canvas, grid, sheet);
-    if (answersFlag == 1) DrawOutlines(canvas, grid, sheet);
+    const Grid grid = LayOutGrid(canvas, page, look, settings);
+    DrawGridCharacters(canvas, grid, puzzle.Rows());
+    if (answersFlag == 1) DrawOutlines(canvas, grid, puzzle.Placements());
 }
 
 }  // namespace nazorio

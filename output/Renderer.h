@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "Canvas.h"
+#include "Puzzle.h"
+#include "Sheet.h"
 #include "Worksheet.h"
 
 namespace nazorio {
@@ -20,11 +22,11 @@ float PageScale(int pageWidth, int pageHeight, int boxWidth = PreviewBoxWidth, i
 // to the nearest integer with halves going to the even neighbour.
 std::int64_t ScaleLen(float scale, double v);
 
-// Draws the page onto the canvas. answersFlag 1 outlines every hidden word; any other
-// value draws the question sheet. Reads the sheet and the settings as they are now and
-// changes nothing but the canvas.
-void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Worksheet& sheet,
-               const WorksheetSettings& settings, int boxWidth = PreviewBoxWidth,
+// Draws the page of `puzzle` onto the canvas. answersFlag 1 outlines every placed word;
+// any other value draws the question sheet. The settings are those read now, so a page
+// drawn later follows the controls as they stand then. Changes nothing but the canvas.
+void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Puzzle& puzzle,
+               const PageLook& look, const WorksheetSettings& settings, int boxWidth = PreviewBoxWidth,
                int boxHeight = PreviewBoxHeight);
 
 }  // namespace nazorio

@@ -16,17 +16,19 @@ namespace {
 
 constexpr int kPdfResolution = 600;
 constexpr int kMaxPngScale = 20;
+const char* const kNoPuzzle = "No puzzle to draw.";
 
 void Draw(QPainter& painter, int width, int height, const Worksheet& sheet, const WorksheetSettings& settings,
           int answersFlag) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QtPainterCanvas canvas(painter);
-    MakePrint(canvas, width, height, answersFlag, sheet, settings);
+    MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, settings);
 }
 
 std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet, const WorksheetSettings& settings,
                                     const SheetFileOptions& options) {
+    if (!sheet.Puzzle) return std::string(kNoPuzzle);
     if (options.pngScale < 1 || options.pngScale > kMaxPngScale)
         return "The PNG scale must be 1 to " + std::to_string(kMaxPngScale) + ".";
     const int width = PreviewBoxWidth * options.pngScale;
@@ -44,6 +46,9 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
 std::optional<std::string> WritePdf(const QString& path, const std::vector<const Worksheet*>& sheets,
                                     const WorksheetSettings& settings, int answersFlag) {
     if (sheets.empty()) return std::string("No sheet to write.");
+    for (const Worksheet* sheet : sheets) {
+        if (!sheet->Puzzle) return std::string(kNoPuzzle);
+    }
     {
         // QPdfWriter reports an unwritable file only through QPainter::begin; check first
         // so that the message can say why.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Sheet.h"
 #include "Worksheet.h"
 
 namespace nazorio {
@@ -23,12 +24,13 @@ std::string SheetSetTitle(std::int32_t firstNo, std::int32_t lastNo);
 
 // Writes one A4 portrait page per worksheet, in order, to the PDF `path`, titled after
 // the first sheet's PrintNo (and the last's, when there are several). Needs a
-// QGuiApplication. Returns an error text (UTF-8) on failure.
+// QGuiApplication. Returns an error text (UTF-8) on failure, also for a sheet without a puzzle.
 std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<const Worksheet*>& sheets,
                                          const WorksheetSettings& settings, int answersFlag);
 
 // Writes the sheet to `path`; the format follows the extension (.png or .pdf, any
-// case). Needs a QGuiApplication. Returns an error text (UTF-8) on failure.
+// case). Needs a QGuiApplication. Returns an error text (UTF-8) on failure, also
+// for a sheet without a puzzle.
 std::optional<std::string> WriteSheetFile(const std::string& path, const Worksheet& sheet,
                                           const WorksheetSettings& settings, const SheetFileOptions& options);
 

@@ -7,9 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
-#include <future>
 #include <optional>
-#include <system_error>
 
 #include "Fonts.h"
 #include "Generation.h"
@@ -30,12 +28,7 @@ namespace {
 // font the window loads.
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
-constexpr int kGridMin = 1;
-constexpr int kGridMax = 50;
 constexpr int kGridStart = 15;
-
-const char* const kPGothic = "ＭＳ Ｐゴシック";
-const char* const kMincho = "ＭＳ 明朝";
 
 QFont FaceFont(const char* face, int characterHeight) {
     QFont font;
@@ -76,7 +69,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, int x, int y, int w, i
 
 QScrollBar* MakeGridBar(QWidget* parent, int x, int y) {
     auto* bar = Place(new TGridScrollBar(parent), x, y, 129, 17);
-    bar->setRange(kGridMin, kGridMax);
+    bar->setRange(GridMinCells, GridMaxCells);
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(kGridStart);
@@ -97,18 +90,6 @@ QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& 
     return button;
 }
 
-// Generation's one warning, shown in a modal box over the window.
-class WarningBoxSink final : public WarningSink {
-public:
-    explicit WarningBoxSink(QWidget* parent) : parent_(parent) {}
-    void ShowWarning(const std::string& utf8Text) override {
-        ShowWarningBox(parent_, QString::fromStdString(utf8Text));
-    }
-
-private:
-    QWidget* parent_;
-};
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -119,7 +100,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
     setWindowTitle(QStringLiteral("ナゾリオ"));
-    setFont(FaceFont(kPGothic, 12));
+    setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
     CreateControls();
     SetTabOrder();
@@ -131,24 +112,13 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    // The style takes the close icon from the desktop's icon theme, and reading the
-    // theme's index costs about as much as building every other control: read it on the
-    // other core meanwhile (a theme icon looks itself up when first asked whether it is
-    // empty). Nothing else touches icon themes until the wait below.
-    std::future<void> themeRead;
-    try {
-        themeRead = std::async(std::launch::async, [] { (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the style reads the theme itself.
-    }
-
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
     Bevel1 = MakeBevel(this, QFrame::Sunken, 328, 21, 337, 457);
 
     Label4 = MakeLabel(this, "ナゾリオ Ver. 1.05", 40, 10, 191, 12);
-    Label4->setFont(FaceFont(kPGothic, 12));
+    Label4->setFont(FaceFont(PGothicFace, 12));
     Label4->setWordWrap(true);
     SetTextColour(Label4, Qt::blue);
     Label5 = MakeLabel(this, "問題文", 16, 76, 36, 12);
@@ -157,7 +127,7 @@ void TForm1::CreateControls() {
     Label2 = MakeLabel(this, "縦方向のマスの数", 168, 280, 94, 12);
     Label3 = MakeLabel(this, "ﾌﾟﾘﾝﾄ番号", 208, 428, 53, 12);
     Label12 = new QLabel(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ画面↓"), this);
-    Label12->setFont(FaceFont(kMincho, 13));
+    Label12->setFont(FaceFont(MinchoFace, 13));
     Label12->setGeometry(451, 4, std::max(91, Label12->sizeHint().width()), 13);
     SetTextColour(Label12, QColor(0, 128, 128));
 
@@ -213,9 +183,8 @@ void TForm1::CreateControls() {
     btnPreview =
         MakeGlyphButton(this, "プレビュー", glyphs::PageUnderMagnifier(), "印刷イメージを見る", 8, 456, 89, 25);
     btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
-    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(kPGothic, 13));
+    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(PGothicFace, 13));
     btnPrint->setEnabled(false);
-    if (themeRead.valid()) themeRead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }
@@ -281,18 +250,11 @@ void TForm1::FormCreate() {
     const auto printNo = StrToInt(PrnNum->text().toStdString());
     if (!printNo) throw NotAnIntegerError(PrnNum->text());
     Sheet.PrintNo = *printNo;
-    Sheet.WordList.clear();
-    Sheet.MojiTable.clear();
-    Sheet.ShuffledWords.clear();
-    Sheet.GridFontName = "ＭＳ ゴシック";
-    Sheet.PreviewReady = 0;
+    Sheet.GridFontName = GothicFace;
+    Sheet.Puzzle.reset();
 }
 
-void TForm1::FormClose() {
-    Sheet.WordList.clear();
-    Sheet.MojiTable.clear();
-    Sheet.ShuffledWords.clear();
-}
+void TForm1::FormClose() { Sheet.Puzzle.reset(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     Guarded([this] { FormClose(); });
@@ -312,7 +274,7 @@ void TForm1::GridSizeEdited(QLineEdit* edit, QScrollBar* bar) {
     const QString text = edit->text();
     const auto value = StrToInt(text.toStdString());
     if (!value) throw NotAnIntegerError(text);
-    const int clamped = std::clamp<std::int32_t>(*value, kGridMin, kGridMax);
+    const int clamped = std::clamp<std::int32_t>(*value, GridMinCells, GridMaxCells);
     if (clamped != bar->value()) bar->setValue(clamped);
 }
 
@@ -321,20 +283,25 @@ void TForm1::sbTateMasuChange() { GridSizeScrolled(sbTateMasu, edtTateMasu); }
 void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
 void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 
-GenerationResult TForm1::MakeAlphabetTable() {
-    WarningBoxSink sink(this);
-    return nazorio::MakeAlphabetTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+const Puzzle& TForm1::TakePuzzle(Puzzle puzzle) {
+    Sheet.Puzzle = std::move(puzzle);
+    if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(*Sheet.Puzzle->Warning()));
+    return *Sheet.Puzzle;
 }
 
-GenerationResult TForm1::Make2ByteMojiTable() {
-    WarningBoxSink sink(this);
-    return nazorio::Make2ByteMojiTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+const Puzzle& TForm1::MakeAlphabetTable() {
+    return TakePuzzle(nazorio::MakeAlphabetTable(ReadWorksheetSettings(), *Random));
+}
+
+const Puzzle& TForm1::Make2ByteMojiTable() {
+    return TakePuzzle(nazorio::Make2ByteMojiTable(ReadWorksheetSettings(), *Random));
 }
 
 // The page shows the words of the last generation, never the memo's lines: a word being
 // typed that the code page lacks must not break the repaint of the preview.
 void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag) {
-    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadControls(false));
+    if (!Sheet.Puzzle) return;
+    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, *Sheet.Puzzle, Sheet, ReadControls(false));
 }
 
 WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }

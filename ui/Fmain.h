@@ -18,12 +18,13 @@
 #include "PaintBox.h"
 #include "RadioGroup.h"
 #include "RandomSource.h"
+#include "Puzzle.h"
+#include "Sheet.h"
 #include "Worksheet.h"
 
 namespace nazorio {
 
 class Canvas;
-struct GenerationResult;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -42,10 +43,12 @@ public:
     // code page 932. Throws UserError for a character code page 932 lacks.
     WorksheetSettings ReadWorksheetSettings() const;
 
-    // Generation drivers over the current settings; a warning is shown in a modal box.
-    GenerationResult MakeAlphabetTable();
-    GenerationResult Make2ByteMojiTable();
-    // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size.
+    // Generation drivers over the current settings: the puzzle made becomes the sheet's,
+    // and a warning it stopped with is shown in a modal box.
+    const Puzzle& MakeAlphabetTable();
+    const Puzzle& Make2ByteMojiTable();
+    // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size;
+    // nothing before the first puzzle.
     void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
 
     // Handlers of the window itself.
@@ -129,6 +132,7 @@ private:
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
+    const Puzzle& TakePuzzle(Puzzle puzzle);
     // The settings from the controls; without the memo's lines when they are not needed.
     WorksheetSettings ReadControls(bool withWordMemoLines) const;
 

@@ -58,13 +58,12 @@ void TForm1::btnPreviewClick() {
         }
     }
     // After a warning too: the page shows what generation left.
-    Sheet.PreviewReady = 1;
     PaintBox1->repaint();
     btnPrint->setEnabled(true);
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
-    if (Sheet.PreviewReady != 1) return;
+    if (!Sheet.Puzzle) return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     QtPainterCanvas canvas(painter);
     MakePrint(canvas, PreviewBoxWidth, PreviewBoxHeight, 1);
@@ -90,7 +89,7 @@ void TForm1::btnPrintClick() {
 void TForm1::btnFontClick() {
     PrintState& state = Printing();
     if (!state.fdFontChange) {
-        QFont start(QStringLiteral("ＭＳ Ｐゴシック"));
+        QFont start(QString::fromUtf8(PGothicFace));
         start.setPixelSize(12);
         state.fdFontChange = new TFontColorDialog(start, Qt::black, this);
     }

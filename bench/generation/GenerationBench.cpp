@@ -14,11 +14,6 @@
 namespace nazorio {
 namespace {
 
-class NoWarnings final : public WarningSink {
-public:
-    void ShowWarning(const std::string&) override {}
-};
-
 struct Workload {
     int cols, rows, words, shortest, longest;
     KindOfCharacter kind;
@@ -58,22 +53,21 @@ WorksheetSettings SettingsFor(const Workload& w) {
 template <bool Plain>
 void Generate(benchmark::State& state, const Workload& w) {
     const WorksheetSettings settings = SettingsFor(w);
-    NoWarnings sink;
     std::uint64_t seed = 1;
     int attempts = 0, completed = 0, runs = 0;
     for (auto _ : state) {
-        Worksheet sheet;
         SeededRandom random(seed++);
-        GenerationResult result;
-        if constexpr (Plain) {
-            testing::ReferenceBackend grid(w.rows, w.cols, CellBytes(w.kind));
-            result = RunGeneration(sheet, settings, random, sink, grid);
-        } else {
-            result = GeneratePuzzle(sheet, settings, random, sink);
-        }
-        benchmark::DoNotOptimize(sheet.MojiTable.data());
-        attempts += result.attempts;
-        completed += result.completed ? 1 : 0;
+        const Puzzle result = [&] {
+            if constexpr (Plain) {
+                testing::ReferenceBackend grid(w.rows, w.cols, CellBytes(w.kind));
+                return RunGeneration(settings, random, grid);
+            } else {
+                return GeneratePuzzle(settings, random);
+            }
+        }();
+        benchmark::DoNotOptimize(result.Rows().data());
+        attempts += result.Attempts();
+        completed += result.Completed() ? 1 : 0;
         ++runs;
     }
     state.counters["attempts"] = runs == 0 ? 0.0 : static_cast<double>(attempts) / runs;

@@ -19,15 +19,16 @@
 namespace nazorio {
 namespace {
 
-struct Puzzle {
+struct Fixture {
     Worksheet sheet;
     WorksheetSettings settings;
 };
 
 // A filled grid of random filler characters with `words` outlines in all three
 // directions; the layout work does not depend on what the words say.
-Puzzle MakePuzzle(KindOfCharacter kind, int size, int words) {
-    Puzzle p;
+Fixture MakePuzzle(KindOfCharacter kind, int size, int words) {
+    Fixture p;
+    Puzzle::Parts parts;
     p.settings.KindOfCharacter = kind;
     p.settings.YokoMasu = size;
     p.settings.TateMasu = size;
@@ -37,7 +38,7 @@ Puzzle MakePuzzle(KindOfCharacter kind, int size, int words) {
     for (int r = 0; r < size; ++r) {
         SjisText row;
         for (int c = 0; c < size; ++c) row += set.substr(static_cast<std::size_t>(random.RandomBelow(FillerCount(kind)) * cb), static_cast<std::size_t>(cb));
-        p.sheet.MojiTable.push_back(row);
+        parts.rows.push_back(row);
     }
     for (int i = 0; i < words; ++i) {
         const int length = 2 + i % 4;
@@ -46,34 +47,34 @@ Puzzle MakePuzzle(KindOfCharacter kind, int size, int words) {
         const int dir = i % 3;  // down, diagonal, across
         const int endCol = dir == 0 ? col : col + length - 1;
         const int endRow = dir == 2 ? row : row + length - 1;
-        p.sheet.AnswerTable[static_cast<std::size_t>(i)] =
-            AnswerRecord{static_cast<std::uint8_t>(col * cb + 1), static_cast<std::uint8_t>(row),
-                         static_cast<std::uint8_t>(endCol * cb + 1), static_cast<std::uint8_t>(endRow)};
-        p.sheet.WordList.push_back(p.sheet.MojiTable[static_cast<std::size_t>(row)].substr(
-            static_cast<std::size_t>(col * cb), static_cast<std::size_t>(length * cb)));
+        parts.placements.push_back(AnswerRecord{static_cast<std::uint8_t>(col * cb + 1), static_cast<std::uint8_t>(row),
+                         static_cast<std::uint8_t>(endCol * cb + 1), static_cast<std::uint8_t>(endRow)});
+        parts.words.push_back(parts.rows[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(col * cb),
+                                                                             static_cast<std::size_t>(length * cb)));
     }
-    p.sheet.WordCount = words;
+    parts.shuffledWords = parts.words;
+    p.sheet.Puzzle.emplace(std::move(parts));
     return p;
 }
 
 void BM_Kanji50AnswerOnRecordingCanvas(benchmark::State& state) {
-    const Puzzle p = MakePuzzle(KyoikuKanji, 50, 20);
+    const Fixture p = MakePuzzle(KyoikuKanji, 50, 20);
     for (auto _ : state) {
         RecordingCanvas canvas;
-        MakePrint(canvas, 4960, 7016, 1, p.sheet, p.settings);
+        MakePrint(canvas, 4960, 7016, 1, *p.sheet.Puzzle, p.sheet, p.settings);
         benchmark::DoNotOptimize(canvas.Calls().data());
     }
 }
 BENCHMARK(BM_Kanji50AnswerOnRecordingCanvas)->Unit(benchmark::kMillisecond);
 
 void PreviewOnImage(benchmark::State& state, KindOfCharacter kind, int size) {
-    const Puzzle p = MakePuzzle(kind, size, 12);
+    const Fixture p = MakePuzzle(kind, size, 12);
     QImage image(PreviewBoxWidth, PreviewBoxHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         QtPainterCanvas canvas(painter);
-        MakePrint(canvas, PreviewBoxWidth, PreviewBoxHeight, 1, p.sheet, p.settings);
+        MakePrint(canvas, PreviewBoxWidth, PreviewBoxHeight, 1, *p.sheet.Puzzle, p.sheet, p.settings);
     }
 }
 
@@ -85,7 +86,7 @@ BENCHMARK(BM_Kanji50PreviewOnImage)->Unit(benchmark::kMillisecond);
 
 // The question and the answer sheet as two A4 pages at 600 dpi, written to memory.
 void BM_Kanji50TwoPagePdf(benchmark::State& state) {
-    const Puzzle p = MakePuzzle(KyoikuKanji, 50, 20);
+    const Fixture p = MakePuzzle(KyoikuKanji, 50, 20);
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -95,9 +96,9 @@ void BM_Kanji50TwoPagePdf(benchmark::State& state) {
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         QtPainterCanvas canvas(painter);
-        MakePrint(canvas, writer.width(), writer.height(), 0, p.sheet, p.settings);
+        MakePrint(canvas, writer.width(), writer.height(), 0, *p.sheet.Puzzle, p.sheet, p.settings);
         writer.newPage();
-        MakePrint(canvas, writer.width(), writer.height(), 1, p.sheet, p.settings);
+        MakePrint(canvas, writer.width(), writer.height(), 1, *p.sheet.Puzzle, p.sheet, p.settings);
         painter.end();
         state.counters["bytes"] = static_cast<double>(buffer.size());
     }

@@ -17,12 +17,6 @@ using testing::ReferenceBackend;
 using testing::ReferencePut;
 using testing::ScriptedRandom;
 
-class QuietSink final : public WarningSink {
-public:
-    void ShowWarning(const std::string& utf8Text) override { last = utf8Text; }
-    std::string last;
-};
-
 // Random words over a small alphabet, so that words often cross and share cells.
 std::vector<SjisText> RandomWords(SeededRandom& rng, int count, int minLength, int maxLength, int cellBytes) {
     static const char* const kKana[] = {"\x82\xA0", "\x82\xA2", "\x82\xA4", "\x83\x41", "\x83\x43", "\x88\xA4"};
@@ -56,28 +50,21 @@ TEST(Differential, GenerationMatchesThePlainSearchByteForByte) {
         SCOPED_TRACE(::testing::Message() << "round " << round << ": " << s.YokoMasu << " x " << s.TateMasu << " kind "
                                           << int(s.KindOfCharacter) << ", " << s.WordMemoLines.size() << " words");
 
-        Worksheet fast;
-        QuietSink fastSink;
         RecordingRandom recorded(static_cast<std::uint64_t>(round) + 1);
-        const GenerationResult a = GeneratePuzzle(fast, s, recorded, fastSink);
+        const Puzzle a = GeneratePuzzle(s, recorded);
 
-        Worksheet plain;
-        QuietSink plainSink;
         ScriptedRandom replay(recorded.Draws());
         ReferenceBackend backend(s.TateMasu, s.YokoMasu, CellBytes(s.KindOfCharacter));
-        const GenerationResult b = RunGeneration(plain, s, replay, plainSink, backend);
+        const Puzzle b = RunGeneration(s, replay, backend);
 
         ASSERT_EQ(replay.Left(), 0u);
-        EXPECT_EQ(a.completed, b.completed);
-        EXPECT_EQ(a.attempts, b.attempts);
-        EXPECT_EQ(a.warning, b.warning);
-        EXPECT_EQ(a.placedWords, b.placedWords);
-        ASSERT_EQ(fast.MojiTable, plain.MojiTable);
-        ASSERT_EQ(fast.ShuffledWords, plain.ShuffledWords);
-        for (int i = 0; i < fast.WordCount; ++i) {
-            ASSERT_EQ(fast.AnswerTable[static_cast<std::size_t>(i)], plain.AnswerTable[static_cast<std::size_t>(i)]) << i;
-        }
-        (a.completed ? completed : stopped)++;
+        EXPECT_EQ(a.Attempts(), b.Attempts());
+        EXPECT_EQ(a.Warning(), b.Warning());
+        ASSERT_EQ(a.Rows(), b.Rows());
+        ASSERT_EQ(a.ShuffledWords(), b.ShuffledWords());
+        ASSERT_EQ(a.Placements(), b.Placements());
+        EXPECT_EQ(a.ExtraReadings(), b.ExtraReadings());
+        (a.Completed() ? completed : stopped)++;
     }
     // Both endings must have been compared, or the rounds prove little.
     EXPECT_GT(completed, 50);
@@ -92,7 +79,6 @@ TEST(Differential, SingleCallsMatchThePlainSearch) {
         const int R = 1 + rng.RandomBelow(50), C = 1 + rng.RandomBelow(50);
         PlacementGrid grid(R, C, cellBytes);
         std::vector<SjisText> plain(static_cast<std::size_t>(R), SjisText(static_cast<std::size_t>(C * cellBytes), '*'));
-        std::vector<AnswerRecord> fastAnswers(100), plainAnswers(100);
         for (int call = 0; call < 120; ++call) {
             if (rng.RandomBelow(40) == 0) {
                 grid.Clear();
@@ -104,16 +90,13 @@ TEST(Differential, SingleCallsMatchThePlainSearch) {
             const SjisText word = RandomWords(rng, 1, L, L, cellBytes)[0];
             const int order = rng.RandomBelow(4);
             ScriptedRandom a({{4, order}}), b({{4, order}});
-            const int index = call % 100;
-            const int fastResult = cellBytes == 1
-                                       ? PutAlphabetWord(grid, R, C, word, L, direction, index, fastAnswers, a)
-                                       : Put2ByteMojiWord(grid, R, C, word, L, direction, index, fastAnswers, a);
-            const int plainResult = ReferencePut(plain, plainAnswers, cellBytes, R, C, word, L, direction, index, b);
+            const auto fastResult = cellBytes == 1 ? PutAlphabetWord(grid, word, L, direction, a)
+                                                   : Put2ByteMojiWord(grid, word, L, direction, a);
+            const auto plainResult = ReferencePut(plain, cellBytes, word, L, direction, b);
             ASSERT_EQ(fastResult, plainResult) << "round " << round << " call " << call;
             std::vector<SjisText> rows;
             grid.WriteRows(rows);
             ASSERT_EQ(rows, plain) << "round " << round << " call " << call;
-            ASSERT_EQ(fastAnswers[static_cast<std::size_t>(index)], plainAnswers[static_cast<std::size_t>(index)]);
         }
     }
 }

@@ -23,16 +23,10 @@ using testing::ScriptedRandom;
 using testing::FixtureSettings;
 using testing::UsesFillerCell;
 
-class QuietSink final : public WarningSink {
-public:
-    void ShowWarning(const std::string&) override {}
-};
-
-int EmptyCellsOf(const Worksheet& sheet, int cols, int rows, KindOfCharacter kind) {
+int EmptyCellsOf(const Puzzle& puzzle, int cols, int rows, KindOfCharacter kind) {
     const int width = CellBytes(kind);
     std::vector<std::vector<bool>> covered(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
-    for (int i = 0; i < sheet.WordCount; ++i) {
-        const AnswerRecord& r = sheet.AnswerTable[static_cast<std::size_t>(i)];
+    for (const AnswerRecord& r : puzzle.Placements()) {
         const int length = std::max((r.EndCol - r.StartCol) / width, r.EndRow - r.StartRow) + 1;
         for (int k = 0; k < length; ++k) {
             const int row = r.StartRow + (r.EndRow > r.StartRow ? k : 0);
@@ -54,26 +48,24 @@ struct Outcome {
 // One generation checked against the plain count. Every remaining reading must be made
 // of word cells alone unless `fillersMayRemain`.
 Outcome Check(const WorksheetSettings& settings, std::uint64_t seed, bool fillersMayRemain = false) {
-    Worksheet sheet;
-    QuietSink sink;
     RecordingRandom random(seed);
-    const GenerationResult result = GeneratePuzzle(sheet, settings, random, sink);
+    const Puzzle result = GeneratePuzzle(settings, random);
     Outcome outcome;
-    outcome.completed = result.completed;
-    if (!result.completed) {
-        EXPECT_TRUE(result.extraReadings.empty());
+    outcome.completed = result.Completed();
+    if (!result.Completed()) {
+        EXPECT_TRUE(result.ExtraReadings().empty());
         return outcome;
     }
-    EXPECT_EQ(result.extraReadings, PlainExtraReadings(sheet, settings));
-    for (const ExtraReading& reading : result.extraReadings) {
-        const bool filler = UsesFillerCell(sheet, settings.KindOfCharacter, reading);
+    EXPECT_EQ(result.ExtraReadings(), PlainExtraReadings(result, settings));
+    for (const ExtraReading& reading : result.ExtraReadings()) {
+        const bool filler = UsesFillerCell(result, settings.KindOfCharacter, reading);
         EXPECT_TRUE(fillersMayRemain || !filler) << "word " << reading.word << " row " << int(reading.place.StartRow);
         outcome.wordCellsOnly += filler ? 0 : 1;
     }
     // A second draw is never over the whole set (the filler it replaces is excluded), and
     // second draws come after all first ones.
     const auto& draws = random.Draws();
-    outcome.redrawn = EmptyCellsOf(sheet, settings.YokoMasu, settings.TateMasu, settings.KindOfCharacter) > 0 &&
+    outcome.redrawn = EmptyCellsOf(result, settings.YokoMasu, settings.TateMasu, settings.KindOfCharacter) > 0 &&
                       draws.back().n != FillerCount(settings.KindOfCharacter);
     return outcome;
 }
@@ -150,14 +142,12 @@ TEST(Filling, WhenNoFillerCanAvoidAReadingTheGridIsStillMadeAndTheReadingsReport
     for (char ch = 'A'; ch <= 'Z'; ++ch) letters.push_back(std::string(1, ch));
     const WorksheetSettings settings = FixtureSettings(6, 6, UpperAlphabet, letters);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        Worksheet sheet;
-        QuietSink sink;
         SeededRandom random(seed);
-        const GenerationResult result = GeneratePuzzle(sheet, settings, random, sink);
-        ASSERT_TRUE(result.completed);
-        for (const auto& row : sheet.MojiTable) EXPECT_EQ(row.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);
-        EXPECT_EQ(result.extraReadings.size(), 36u - 26u);
-        EXPECT_EQ(result.extraReadings, PlainExtraReadings(sheet, settings));
+        const Puzzle result = GeneratePuzzle(settings, random);
+        ASSERT_TRUE(result.Completed());
+        for (const auto& row : result.Rows()) EXPECT_EQ(row.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);
+        EXPECT_EQ(result.ExtraReadings().size(), 36u - 26u);
+        EXPECT_EQ(result.ExtraReadings(), PlainExtraReadings(result, settings));
     }
 
     // Only Z is free, but two Zs side by side spell a word: the repair does what it can.
@@ -170,28 +160,24 @@ TEST(Filling, AFillerThatSpellsAWordIsDrawnAgainFromTheSameSet) {
     // "AB" across, order 2: row 0 from its right end ("* A B"). The fillers A, A, B, C
     // spell AB again in row 1; the last of them is drawn again among the 25 letters
     // that are not B, and the second of those is C.
-    Worksheet sheet;
-    QuietSink sink;
     ScriptedRandom random({{1, 0}, {4, 2}, {26, 0}, {26, 0}, {26, 1}, {26, 2}, {25, 1}});
-    const GenerationResult result = GeneratePuzzle(sheet, FixtureSettings(3, 2, UpperAlphabet, {"AB"}, {false, false, true}), random, sink);
-    ASSERT_TRUE(result.completed);
-    EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"A A B", "A C C"}));
-    EXPECT_TRUE(result.extraReadings.empty());
+    const Puzzle result = GeneratePuzzle(FixtureSettings(3, 2, UpperAlphabet, {"AB"}, {false, false, true}), random);
+    ASSERT_TRUE(result.Completed());
+    EXPECT_EQ(GridToText(result.Rows(), 1), (std::vector<std::string>{"A A B", "A C C"}));
+    EXPECT_TRUE(result.ExtraReadings().empty());
     EXPECT_EQ(random.Left(), 0u);
 }
 
 TEST(Filling, AWordInsideAnotherStaysAndIsReported) {
     // CATS across row 0; CAT (fits only across when just that way is allowed) goes to
     // row 1 (order 0 starts at the middle row). Z fillers spell nothing.
-    Worksheet sheet;
-    QuietSink sink;
     ScriptedRandom random({{2, 0}, {2, 1}, {4, 2}, {4, 0}});
     for (int i = 0; i < 5; ++i) random.Push(26, 25);
-    const GenerationResult result =
-        GeneratePuzzle(sheet, FixtureSettings(4, 3, UpperAlphabet, {"CATS", "CAT"}, {false, false, true}), random, sink);
-    ASSERT_TRUE(result.completed);
-    EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"C A T S", "C A T Z", "Z Z Z Z"}));
-    EXPECT_EQ(result.extraReadings, (std::vector<ExtraReading>{{1, {1, 0, 3, 0}}}));
+    const Puzzle result =
+        GeneratePuzzle(FixtureSettings(4, 3, UpperAlphabet, {"CATS", "CAT"}, {false, false, true}), random);
+    ASSERT_TRUE(result.Completed());
+    EXPECT_EQ(GridToText(result.Rows(), 1), (std::vector<std::string>{"C A T S", "C A T Z", "Z Z Z Z"}));
+    EXPECT_EQ(result.ExtraReadings(), (std::vector<ExtraReading>{{1, {1, 0, 3, 0}}}));
     EXPECT_EQ(random.Left(), 0u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Cp932.h"
 #include "Fillers.h"
+#include "Puzzle.h"
 #include "RandomSource.h"
 
 namespace nazorio {
@@ -68,15 +69,28 @@ TEST(FillerSets, DoubleByteEntriesAreWholeCharacters) {
     }
 }
 
-TEST(Worksheet, StartsAsTheWindowExpects) {
-    const Worksheet sheet;
-    EXPECT_EQ(sheet.AnswerTable.size(), 100u);
-    EXPECT_EQ(sheet.WordCount, 0);
-    EXPECT_EQ(sheet.PrintNo, 1);
-    EXPECT_EQ(sheet.PreviewReady, 0);
-    EXPECT_EQ(sheet.GridFontName, "ＭＳ ゴシック");
+TEST(WorksheetSettings, DefaultQuestionIsTheSentenceInCodePage932) {
     const WorksheetSettings settings;
     EXPECT_EQ(text::Cp932ToUtf8(settings.Qsentence1), "下のわくの中にあることばを見つけて、線でかこみましょう。");
+    EXPECT_EQ(settings.Qsentence1, DefaultQsentence1());
+}
+
+// A puzzle's answers must name its own words: a record or reading past them would send
+// the renderer and the command outside the word list.
+TEST(Puzzle, RefusesAnswersForWordsItDoesNotHave) {
+    const auto make = [](std::size_t placements, int readingWord) {
+        Puzzle::Parts parts;
+        parts.words = parts.shuffledWords = {"AB", "CD"};
+        parts.rows = {"AB", "CD"};
+        parts.placements.assign(placements, AnswerRecord{1, 0, 2, 0});
+        if (readingWord != -2) parts.extraReadings.push_back({readingWord, {1, 1, 2, 1}});
+        return Puzzle(std::move(parts));
+    };
+    EXPECT_NO_THROW(make(2, 1));
+    EXPECT_EQ(make(1, -2).Placements().size(), 1u);
+    EXPECT_THROW(make(3, -2), std::invalid_argument);
+    EXPECT_THROW(make(2, 2), std::invalid_argument);
+    EXPECT_THROW(make(2, -1), std::invalid_argument);
 }
 
 TEST(RandomBelow, SameSeedSameNumbersAndAlwaysInRange) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,25 +20,20 @@ using testing::ScriptedRandom;
 using testing::Sjis;
 
 struct Outcome {
-    int result = -1;
-    AnswerRecord record;
+    std::optional<AnswerRecord> record;
     std::vector<std::string> grid;
 };
 
 // One call of the member for `cellBytes` on a grid given in text form, with the scan order scripted.
 Outcome PutOnce(int cellBytes, const std::vector<std::string>& rows, const std::string& word, int length,
                 HideDirection direction, int order) {
-    const int R = static_cast<int>(rows.size());
     const auto moji = GridFromText(rows, cellBytes);
-    const int C = static_cast<int>(moji[0].size()) / cellBytes;
-    PlacementGrid grid(R, C, cellBytes);
+    PlacementGrid grid(static_cast<int>(rows.size()), static_cast<int>(moji[0].size()) / cellBytes, cellBytes);
     grid.Load(moji);
-    std::vector<AnswerRecord> answers(100);
     ScriptedRandom random({{4, order}});
     Outcome out;
     const auto put = cellBytes == 1 ? PutAlphabetWord : Put2ByteMojiWord;
-    out.result = put(grid, R, C, Sjis(word), length, direction, 0, answers, random);
-    out.record = answers[0];
+    out.record = put(grid, Sjis(word), length, direction, random);
     std::vector<SjisText> written;
     grid.WriteRows(written);
     out.grid = GridToText(written, cellBytes);
@@ -135,13 +131,13 @@ TEST(PlacementSearch, VisitsTheCandidatesOfEveryScanOrderInTheListedOrder) {
                 const auto text = GridToText(grid, cellBytes);
                 const Outcome out = PutOnce(cellBytes, text, word, oc.L, oc.direction, oc.order);
                 if (i == visits.size()) {
-                    EXPECT_EQ(out.result, 1);
+                    EXPECT_EQ(out.record, std::nullopt);
                     EXPECT_EQ(out.grid, text);
                     continue;
                 }
-                ASSERT_EQ(out.result, 0) << "candidate " << i;
-                EXPECT_EQ(out.record.StartRow, visits[i].first) << "candidate " << i;
-                EXPECT_EQ(out.record.StartCol, cellBytes == 1 ? visits[i].second : 2 * visits[i].second - 1)
+                ASSERT_TRUE(out.record) << "candidate " << i;
+                EXPECT_EQ(out.record->StartRow, visits[i].first) << "candidate " << i;
+                EXPECT_EQ(out.record->StartCol, cellBytes == 1 ? visits[i].second : 2 * visits[i].second - 1)
                     << "candidate " << i;
             }
         }
@@ -179,7 +175,6 @@ TEST(PlacementSearch, EmptyGridTakesTheFirstCandidateOfTheOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome out = PutOnce(c.cellBytes, EmptyRows(c.R, c.C), c.word, c.L, c.direction, c.order);
-        EXPECT_EQ(out.result, 0);
         EXPECT_EQ(out.record, c.record);
     }
 }
@@ -200,12 +195,11 @@ TEST(PlacementSearch, DoubleByteCellsCompareBothBytes) {
     // い (82 A2) and あ (82 A0) share their first byte: the only free column is the last.
     const std::vector<std::string> rows = {"い い *", "* * *"};
     const Outcome out = PutOnce(2, rows, "あか", 2, Tate, 0);
-    EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.record, Rec(5, 0, 5, 1));
     EXPECT_EQ(out.grid, (std::vector<std::string>{"い い あ", "* * か"}));
 
     const Outcome none = PutOnce(2, {"い", "*"}, "あか", 2, Tate, 1);
-    EXPECT_EQ(none.result, 1);
+    EXPECT_EQ(none.record, std::nullopt);
 }
 
 TEST(PlacementSearch, WordsCrossWhereTheirCharactersAgreeAndMayLieOverTheSameWord) {
@@ -222,38 +216,36 @@ TEST(PlacementSearch, FailingCallChangesNothingAndStillDrawsOnce) {
     const std::vector<std::string> rows = {"A B", "C D"};
     PlacementGrid grid(2, 2, 1);
     grid.Load(GridFromText(rows, 1));
-    std::vector<AnswerRecord> answers(100, Rec(9, 9, 9, 9));
     for (const HideDirection d : {Tate, Naname, Yoko}) {
         ScriptedRandom random({{4, 2}});
-        EXPECT_EQ(PutAlphabetWord(grid, 2, 2, "XY", 2, d, 0, answers, random), 1);
+        EXPECT_EQ(PutAlphabetWord(grid, "XY", 2, d, random), std::nullopt);
         EXPECT_EQ(random.Left(), 0u);
     }
     std::vector<SjisText> after;
     grid.WriteRows(after);
     EXPECT_EQ(GridToText(after, 1), rows);
-    EXPECT_EQ(answers[0], Rec(9, 9, 9, 9));
 
     // Calls outside their conditions are refused the same way, after their one draw.
     ScriptedRandom random({{4, 0}, {4, 0}, {4, 0}, {4, 0}});
-    EXPECT_EQ(PutAlphabetWord(grid, 2, 2, "ABC", 3, Yoko, 0, answers, random), 1);   // longer than the row
-    EXPECT_EQ(PutAlphabetWord(grid, 2, 2, "A", 1, Yoko, 100, answers, random), 1);   // outside the table
-    EXPECT_EQ(Put2ByteMojiWord(grid, 2, 2, "A", 1, Yoko, 0, answers, random), 1);    // the other member's grid
-    EXPECT_EQ(PutAlphabetWord(grid, 3, 2, "A", 1, Yoko, 0, answers, random), 1);     // R does not match
+    EXPECT_EQ(PutAlphabetWord(grid, "ABC", 3, Yoko, random), std::nullopt);  // longer than the row
+    EXPECT_EQ(PutAlphabetWord(grid, "AB", 3, Tate, random), std::nullopt);   // fewer bytes than cells
+    EXPECT_EQ(Put2ByteMojiWord(grid, "A", 1, Yoko, random), std::nullopt);   // the other member's grid
+    EXPECT_EQ(PutAlphabetWord(grid, "", 0, Yoko, random), std::nullopt);     // no cells
     EXPECT_EQ(random.Left(), 0u);
+    grid.WriteRows(after);
+    EXPECT_EQ(GridToText(after, 1), rows);
 }
 
 TEST(PlacementSearch, StarInsideAWordIsACharacterNotAnEmptyCell) {
     PlacementGrid grid(1, 3, 1);
-    std::vector<AnswerRecord> answers(100);
     ScriptedRandom random({{4, 0}, {4, 0}, {4, 0}, {4, 0}});
-    ASSERT_EQ(PutAlphabetWord(grid, 1, 3, "A*B", 3, Yoko, 0, answers, random), 0);
+    ASSERT_TRUE(PutAlphabetWord(grid, "A*B", 3, Yoko, random));
     EXPECT_FALSE(grid.IsEmpty(0, 2));
-    EXPECT_EQ(PutAlphabetWord(grid, 1, 3, "Z", 1, Yoko, 1, answers, random), 1);  // the "*" cell is taken
-    EXPECT_EQ(PutAlphabetWord(grid, 1, 3, "*", 1, Tate, 2, answers, random), 0);  // but a "*" may share it
-    EXPECT_EQ(answers[2], Rec(2, 0, 2, 0));
+    EXPECT_EQ(PutAlphabetWord(grid, "Z", 1, Yoko, random), std::nullopt);  // the "*" cell is taken
+    EXPECT_EQ(PutAlphabetWord(grid, "*", 1, Tate, random), Rec(2, 0, 2, 0));  // but a "*" may share it
     grid.Clear();
     EXPECT_TRUE(grid.IsEmpty(0, 2));
-    EXPECT_EQ(PutAlphabetWord(grid, 1, 3, "Z", 1, Yoko, 1, answers, random), 0);
+    EXPECT_TRUE(PutAlphabetWord(grid, "Z", 1, Yoko, random));
 }
 
 }  // namespace

@@ -26,16 +26,17 @@ std::vector<std::pair<int, int>> CellsOf(const AnswerRecord& r, int width) {
 
 }  // namespace
 
-std::vector<ExtraReading> PlainExtraReadings(const Worksheet& sheet, const WorksheetSettings& settings) {
+std::vector<ExtraReading> PlainExtraReadings(const Puzzle& puzzle, const WorksheetSettings& settings) {
     const KindOfCharacter kind = settings.KindOfCharacter;
     const int width = CellBytes(kind);
-    const int rows = static_cast<int>(sheet.MojiTable.size());
+    const int rows = static_cast<int>(puzzle.Rows().size());
+    const int placed = static_cast<int>(puzzle.Placements().size());
     const int cols = settings.YokoMasu;
     std::vector<SjisText> cells;
-    for (int i = 0; i < sheet.WordCount; ++i) cells.push_back(WordCells(sheet.ShuffledWords[static_cast<std::size_t>(i)], kind).cells);
+    for (int i = 0; i < placed; ++i) cells.push_back(WordCells(puzzle.ShuffledWords()[static_cast<std::size_t>(i)], kind).cells);
 
     std::vector<ExtraReading> found;
-    for (int i = 0; i < sheet.WordCount; ++i) {
+    for (int i = 0; i < placed; ++i) {
         const SjisText& word = cells[static_cast<std::size_t>(i)];
         if (std::find(cells.begin(), cells.begin() + i, word) != cells.begin() + i) continue;  // counted under the first
         const int length = static_cast<int>(word.size()) / width;
@@ -47,7 +48,7 @@ std::vector<ExtraReading> PlainExtraReadings(const Worksheet& sheet, const Works
                     if (endRow >= rows || endCol >= cols) continue;
                     bool reads = true;
                     for (int k = 0; k < length && reads; ++k) {
-                        const SjisText& row = sheet.MojiTable[static_cast<std::size_t>(r + k * way.dr)];
+                        const SjisText& row = puzzle.Rows()[static_cast<std::size_t>(r + k * way.dr)];
                         reads = row.compare(static_cast<std::size_t>((c + k * way.dc) * width), static_cast<std::size_t>(width),
                                             word, static_cast<std::size_t>(k * width), static_cast<std::size_t>(width)) == 0;
                     }
@@ -55,8 +56,8 @@ std::vector<ExtraReading> PlainExtraReadings(const Worksheet& sheet, const Works
                     const AnswerRecord place{static_cast<std::uint8_t>(c * width + 1), static_cast<std::uint8_t>(r),
                                              static_cast<std::uint8_t>(endCol * width + 1), static_cast<std::uint8_t>(endRow)};
                     bool named = false;
-                    for (int j = 0; j < sheet.WordCount; ++j) {
-                        named = named || (cells[static_cast<std::size_t>(j)] == word && sheet.AnswerTable[static_cast<std::size_t>(j)] == place);
+                    for (int j = 0; j < placed; ++j) {
+                        named = named || (cells[static_cast<std::size_t>(j)] == word && puzzle.Placements()[static_cast<std::size_t>(j)] == place);
                     }
                     const ExtraReading reading{i, place};
                     if (!named && std::find(found.begin(), found.end(), reading) == found.end()) found.push_back(reading);
@@ -71,12 +72,12 @@ std::vector<ExtraReading> PlainExtraReadings(const Worksheet& sheet, const Works
     return found;
 }
 
-bool UsesFillerCell(const Worksheet& sheet, KindOfCharacter kind, const ExtraReading& reading) {
+bool UsesFillerCell(const Puzzle& puzzle, KindOfCharacter kind, const ExtraReading& reading) {
     const int width = CellBytes(kind);
     for (const auto& cell : CellsOf(reading.place, width)) {
         bool covered = false;
-        for (int j = 0; j < sheet.WordCount; ++j) {
-            const auto word = CellsOf(sheet.AnswerTable[static_cast<std::size_t>(j)], width);
+        for (const AnswerRecord& placement : puzzle.Placements()) {
+            const auto word = CellsOf(placement, width);
             covered = covered || std::find(word.begin(), word.end(), cell) != word.end();
         }
         if (!covered) return true;

@@ -5,16 +5,16 @@
 
 #include <vector>
 
-#include "Generation.h"
+#include "Puzzle.h"
 #include "Worksheet.h"
 
 namespace nazorio::testing {
 
 // The readings at places no record of the word (or of a word with the same cells) names,
-// each once under the first such word, ordered as GenerationResult gives them.
-std::vector<ExtraReading> PlainExtraReadings(const Worksheet& sheet, const WorksheetSettings& settings);
+// each once under the first such word, ordered as Puzzle::ExtraReadings() gives them.
+std::vector<ExtraReading> PlainExtraReadings(const Puzzle& puzzle, const WorksheetSettings& settings);
 
 // Whether the reading takes a cell that no placed word's record covers.
-bool UsesFillerCell(const Worksheet& sheet, KindOfCharacter kind, const ExtraReading& reading);
+bool UsesFillerCell(const Puzzle& puzzle, KindOfCharacter kind, const ExtraReading& reading);
 
 }  // namespace nazorio::testing

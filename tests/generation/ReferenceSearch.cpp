@@ -51,8 +51,10 @@ Scan ScanFor(int direction, int order, int R, int C, int L, int cellBytes) {
 
 }  // namespace
 
-int ReferencePut(std::vector<SjisText>& mojiTable, std::vector<AnswerRecord>& answerTable, int cellBytes, int R,
-                 int C, std::string_view word, int L, int direction, int index, RandomSource& random) {
+std::optional<AnswerRecord> ReferencePut(std::vector<SjisText>& mojiTable, int cellBytes, std::string_view word, int L,
+                                         HideDirection direction, RandomSource& random) {
+    const int R = static_cast<int>(mojiTable.size());
+    const int C = R == 0 ? 0 : static_cast<int>(mojiTable[0].size()) / cellBytes;
     const int order = random.RandomBelow(4);
     const Scan scan = ScanFor(direction, order, R, C, L, cellBytes);
     const auto cellOf = [&](int r, int c, int k, int& row, int& col) {
@@ -75,7 +77,7 @@ int ReferencePut(std::vector<SjisText>& mojiTable, std::vector<AnswerRecord>& an
             }
             if (!fits) continue;
             const int s = cellBytes == 1 ? c : 2 * c - 1;
-            AnswerRecord& rec = answerTable[static_cast<std::size_t>(index)];
+            AnswerRecord rec;
             rec.StartCol = static_cast<std::uint8_t>(s);
             rec.StartRow = static_cast<std::uint8_t>(r);
             rec.EndCol = static_cast<std::uint8_t>(direction == Tate ? s : s + (L - 1) * cellBytes);
@@ -88,10 +90,10 @@ int ReferencePut(std::vector<SjisText>& mojiTable, std::vector<AnswerRecord>& an
                                                                  word.substr(static_cast<std::size_t>(k * cellBytes),
                                                                              static_cast<std::size_t>(cellBytes)));
             }
-            return 0;
+            return rec;
         }
     }
-    return 1;
+    return std::nullopt;
 }
 
 ReferenceBackend::ReferenceBackend(int rows, int cols, int cellBytes) : rows_(rows), cols_(cols), cellBytes_(cellBytes) {
@@ -102,8 +104,14 @@ void ReferenceBackend::Clear() {
     table_.assign(static_cast<std::size_t>(rows_), SjisText(static_cast<std::size_t>(cols_ * cellBytes_), EmptyCell));
 }
 
-bool ReferenceBackend::IsEmpty(int row, int col) const {
-    return table_[static_cast<std::size_t>(row)][static_cast<std::size_t>((col - 1) * cellBytes_)] == EmptyCell;
+std::uint64_t ReferenceBackend::EmptyCells(int row) const {
+    std::uint64_t empty = 0;
+    for (int c = 0; c < cols_; ++c) {
+        if (table_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c * cellBytes_)] == EmptyCell) {
+            empty |= std::uint64_t{1} << c;
+        }
+    }
+    return empty;
 }
 
 }  // namespace nazorio::testing

@@ -4,6 +4,7 @@
 // benchmark. Words must not contain "*".
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,9 @@
 
 namespace nazorio::testing {
 
-// cellBytes 1 is PutAlphabetWord, 2 is Put2ByteMojiWord.
-int ReferencePut(std::vector<SjisText>& mojiTable, std::vector<AnswerRecord>& answerTable, int cellBytes, int R,
-                 int C, std::string_view word, int L, int direction, int index, RandomSource& random);
+// cellBytes 1 is PutAlphabetWord, 2 is Put2ByteMojiWord; the grid's size is that of mojiTable.
+std::optional<AnswerRecord> ReferencePut(std::vector<SjisText>& mojiTable, int cellBytes, std::string_view word, int L,
+                                         HideDirection direction, RandomSource& random);
 
 class ReferenceBackend final : public PlacementBackend {
 public:
@@ -24,11 +25,11 @@ public:
     int Cols() const override { return cols_; }
     int CellBytes() const override { return cellBytes_; }
     void Clear() override;
-    bool IsEmpty(int row, int col) const override;
+    std::uint64_t EmptyCells(int row) const override;
     void WriteRows(std::vector<SjisText>& rows) const override { rows = table_; }
-    int Put(std::string_view cells, int length, HideDirection direction, int index,
-            std::vector<AnswerRecord>& answerTable, RandomSource& random) override {
-        return ReferencePut(table_, answerTable, cellBytes_, rows_, cols_, cells, length, direction, index, random);
+    std::optional<AnswerRecord> Put(std::string_view cells, int length, HideDirection direction,
+                                    RandomSource& random) override {
+        return ReferencePut(table_, cellBytes_, cells, length, direction, random);
     }
 
 private:

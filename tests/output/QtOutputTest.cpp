@@ -141,16 +141,15 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Worksheet sheet;
-    sheet.MojiTable = {"ABC", "DEF"};
-    sheet.WordList = {"AB"};
-    sheet.WordCount = 1;
-    sheet.AnswerTable[0] = AnswerRecord{1, 0, 2, 0};
     sheet.PrintNo = 42;
     WorksheetSettings settings;
     settings.YokoMasu = 3;
     settings.TateMasu = 2;
-
     const std::string png = dir.filePath("sheet.PNG").toStdString();
+    EXPECT_EQ(WriteSheetFile(png, sheet, settings, {1, 1}), "No puzzle to draw.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(png)));
+
+    sheet.Puzzle.emplace(Puzzle::Parts{{"AB"}, {"AB"}, {"ABC", "DEF"}, {AnswerRecord{1, 0, 2, 0}}, {}, 1, {}});
     EXPECT_EQ(WriteSheetFile(png, sheet, settings, {1, 1}), std::nullopt);
     const QImage image(QString::fromStdString(png));
     EXPECT_EQ(image.size(), QSize(320, 441));

@@ -27,13 +27,15 @@ WorksheetSettings Settings(KindOfCharacter kind, int columns, int rows) {
     return s;
 }
 
+// A sheet whose words were placed in list order; `answers` may cover fewer of them.
 Worksheet Sheet(std::vector<SjisText> rows, std::vector<SjisText> words = {},
                 std::vector<AnswerRecord> answers = {}) {
     Worksheet w;
-    w.MojiTable = std::move(rows);
-    w.WordCount = static_cast<int>(words.size());
-    w.WordList = std::move(words);
-    for (std::size_t i = 0; i < answers.size(); ++i) w.AnswerTable[i] = answers[i];
+    Puzzle::Parts parts;
+    parts.rows = std::move(rows);
+    parts.words = parts.shuffledWords = std::move(words);
+    parts.placements = std::move(answers);
+    w.Puzzle.emplace(std::move(parts));
     w.GridFontName = kGridFace;
     w.GridFontColor = Rgb{10, 20, 30};
     return w;
@@ -45,7 +47,7 @@ std::vector<SjisText> Rows(int rows, int width) { return std::vector<SjisText>(r
 RecordingCanvas Draw(const Worksheet& sheet, const WorksheetSettings& settings, int flag = 1, int width = 320,
                      int height = 441) {
     RecordingCanvas canvas;
-    MakePrint(canvas, width, height, flag, sheet, settings);
+    MakePrint(canvas, width, height, flag, *sheet.Puzzle, sheet, settings);
     return canvas;
 }
 
@@ -244,8 +246,7 @@ TEST(MakePrint, HiddenListOrNoWordsLeavesTheFrameEmpty) {
     EXPECT_EQ(hiddenList.Rectangles()[1].vertices, Rect(12, 60, 308, 131));
     EXPECT_EQ(hiddenList.Polygons().size(), 1u);
 
-    // The table keeps a record from an earlier puzzle; with no words it is not read.
-    Worksheet none = Sheet({"AB"}, {}, {{1, 0, 2, 0}});
+    const Worksheet none = Sheet({"AB"});
     const RecordingCanvas empty = Draw(none, Settings(UpperAlphabet, 15, 15));
     EXPECT_THAT(WordTexts(empty), IsEmpty());
     EXPECT_THAT(empty.Polygons(), IsEmpty());
@@ -253,13 +254,13 @@ TEST(MakePrint, HiddenListOrNoWordsLeavesTheFrameEmpty) {
 }
 
 TEST(MakePrint, OutlinesOnlyWithTheAnswersFlagOne) {
-    const Worksheet sheet = Sheet(Rows(3, 15), {"ABC", "D"}, {{3, 2, 5, 2}, {1, 0, 1, 0}, {9, 9, 9, 9}});
+    const Worksheet sheet = Sheet(Rows(3, 15), {"ABC", "D"}, {{3, 2, 5, 2}, {1, 0, 1, 0}});
     for (int flag : {0, 2, -1}) {
         EXPECT_THAT(Draw(sheet, Settings(UpperAlphabet, 15, 15), flag).Polygons(), IsEmpty()) << flag;
     }
 
     const RecordingCanvas canvas = Draw(sheet, Settings(UpperAlphabet, 15, 15), 1);
-    ASSERT_EQ(canvas.Polygons().size(), 2u);  // the third record lies past WordCount
+    ASSERT_EQ(canvas.Polygons().size(), 2u);
     for (const RecordedShape& p : canvas.Polygons()) {
         EXPECT_EQ(p.penWidth, 3);
         EXPECT_EQ(p.penColor, Black);
@@ -301,15 +302,11 @@ TEST(MakePrint, OutlinesEachWordByItsDirection) {
     }
 }
 
-TEST(MakePrint, ReadsNoFurtherThanTheListsHold) {
-    // More words than answer records, and a count larger than the word list.
-    Worksheet sheet = Sheet(Rows(1, 5));
-    sheet.WordList = std::vector<SjisText>(150, "AB");
-    sheet.WordCount = 150;
-    EXPECT_EQ(Draw(sheet, Settings(UpperAlphabet, 5, 1)).Polygons().size(), sheet.AnswerTable.size());
-
-    sheet.WordList.resize(3);
-    EXPECT_EQ(WordTexts(Draw(sheet, Settings(UpperAlphabet, 5, 1), 0)).size(), 3u);
+TEST(MakePrint, AStoppedPuzzleListsEveryWordAndOutlinesOnlyThePlacedOnes) {
+    const Worksheet sheet = Sheet(Rows(1, 5), {"AB", "CD", "EF"}, {{1, 0, 2, 0}});
+    const RecordingCanvas canvas = Draw(sheet, Settings(UpperAlphabet, 5, 1));
+    EXPECT_EQ(WordTexts(canvas).size(), 3u);
+    EXPECT_EQ(canvas.Polygons().size(), 1u);
 }
 
 TEST(MakePrint, SurvivesPageSizesAtTheEndsOfTheRange) {

@@ -84,24 +84,24 @@ TEST_F(WindowPrintTest, PreviewFillsTheBoxAndEnablesPrinting) {
     EXPECT_EQ(CountPixels(empty, [&](QColor c) { return c != background; }), 0)
         << "a repaint before any preview draws nothing";
     EXPECT_FALSE(form->btnPrint->isEnabled());
-    EXPECT_TRUE(form->Sheet.MojiTable.empty()) << "a repaint never generates";
+    EXPECT_FALSE(form->Sheet.Puzzle) << "a repaint never generates";
 
     form->btnPreview->click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->btnPrint->isEnabled());
-    EXPECT_EQ(form->Sheet.PreviewReady, 1);
-    ASSERT_EQ(form->Sheet.MojiTable.size(), 15u);
+    ASSERT_TRUE(form->Sheet.Puzzle);
+    ASSERT_EQ(form->Sheet.Puzzle->Rows().size(), 15u);
     const QImage page = PreviewImage();
     EXPECT_NE(page, empty);
     EXPECT_GT(CountPixels(page, IsDark), 1000) << "grid, frame and outlines are drawn";
 
-    const auto grid = form->Sheet.MojiTable;
+    const auto grid = form->Sheet.Puzzle->Rows();
     form->PaintBox1->repaint();
-    EXPECT_EQ(form->Sheet.MojiTable, grid) << "a repaint draws the same puzzle again";
+    EXPECT_EQ(form->Sheet.Puzzle->Rows(), grid) << "a repaint draws the same puzzle again";
     EXPECT_EQ(PreviewImage(), page);
 
     form->btnPreview->click();
-    EXPECT_NE(form->Sheet.MojiTable, grid) << "each preview makes a new puzzle";
+    EXPECT_NE(form->Sheet.Puzzle->Rows(), grid) << "each preview makes a new puzzle";
     EXPECT_TRUE(form->btnPrint->isEnabled());
     EXPECT_TRUE(answerer->boxes.empty()) << answerer->Texts().join(u'\n').toStdString();
 }
@@ -151,9 +151,9 @@ TEST_F(WindowPrintTest, ANumberThatIsNotAnIntegerPrintsNothingAndChangesNothing)
 
 TEST_F(WindowPrintTest, APrintAfterTwoPreviewsPrintsTheSecondPuzzle) {
     form->btnPreview->click();
-    const QString firstRow = QString::fromLatin1(form->Sheet.MojiTable.at(3));
+    const QString firstRow = QString::fromLatin1(form->Sheet.Puzzle->Rows().at(3));
     form->btnPreview->click();
-    const QString secondRow = QString::fromLatin1(form->Sheet.MojiTable.at(3));
+    const QString secondRow = QString::fromLatin1(form->Sheet.Puzzle->Rows().at(3));
     ASSERT_NE(firstRow, secondRow);
     const Printed printed = Print();
     EXPECT_TRUE(printed.questionText.contains(secondRow)) << printed.questionText.toStdString();
@@ -227,7 +227,8 @@ TEST_F(WindowPrintTest, AGenerationWarningShowsWhileHiddenAndThePartialGridIsPre
     EXPECT_FALSE(answerer->boxes[0].windowVisible) << "the box shows while the window is hidden";
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->btnPrint->isEnabled());
-    EXPECT_EQ(form->Sheet.PreviewReady, 1);
+    ASSERT_TRUE(form->Sheet.Puzzle);
+    EXPECT_TRUE(form->Sheet.Puzzle->Warning());
     EXPECT_GT(CountPixels(PreviewImage(), IsDark), 100);
 }
 

@@ -31,9 +31,8 @@ TEST_F(WindowTest, StartsWithTheDefaultInputs) {
 
     // FormCreate has run.
     EXPECT_EQ(form->Sheet.PrintNo, 1);
-    EXPECT_EQ(form->Sheet.PreviewReady, 0);
     EXPECT_EQ(form->Sheet.GridFontName, "ＭＳ ゴシック");
-    EXPECT_TRUE(form->Sheet.MojiTable.empty());
+    EXPECT_FALSE(form->Sheet.Puzzle.has_value());
 }
 
 TEST_F(WindowTest, ResizingMovesNothing) {
@@ -186,8 +185,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         form->memWordList->setPlainText(QStringLiteral("CAT\nDOG\n"));
-        ASSERT_TRUE(form->MakeAlphabetTable().completed);
-        form->Sheet.PreviewReady = 1;
+        ASSERT_TRUE(form->MakeAlphabetTable().Completed());
     }
 };
 
@@ -220,9 +218,7 @@ TEST_F(PreviewTest, APaintThatFailsIsReportedOnceUntilAPaintSucceeds) {
 
 // Both ways of closing free the lists and end the event loop without a question.
 void ExpectClosingEndsTheProgram(TForm1& form, const std::function<void()>& close) {
-    form.Sheet.WordList = {"A"};
-    form.Sheet.MojiTable = {"AB", "CD"};
-    form.Sheet.ShuffledWords = {"A"};
+    form.Sheet.Puzzle.emplace(Puzzle::Parts{{"A"}, {"A"}, {"AB", "CD"}, {}, {}, 1, {}});
     QTimer::singleShot(0, &form, close);
     // A question box would hold the loop open; this ends the test instead of hanging.
     QTimer watchdog;
@@ -231,9 +227,7 @@ void ExpectClosingEndsTheProgram(TForm1& form, const std::function<void()>& clos
     watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.Sheet.WordList.empty());
-    EXPECT_TRUE(form.Sheet.MojiTable.empty());
-    EXPECT_TRUE(form.Sheet.ShuffledWords.empty());
+    EXPECT_FALSE(form.Sheet.Puzzle.has_value());
 }
 
 TEST_F(WindowTest, TheCloseButtonEndsTheProgram) {
