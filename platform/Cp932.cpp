@@ -207,7 +207,9 @@ bool LooksLikeUtf8WordFile(std::string_view bytes) {
 
 std::string DecodeWordFile(std::string_view bytes) {
     if (!LooksLikeUtf8WordFile(bytes)) return Cp932ToUtf8(bytes);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // Every leading mark: a toolkit string drops one at its start, so one left here
+    // would vanish from the window's copy but not from the headless command's.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     // Only a file with a byte-order mark gets here unchecked; keep the result valid UTF-8,
     // in the forms that code page 932 holds, so that saving what was loaded and loading
     // it again shows the same text.
