@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,16 +23,6 @@ namespace {
 using namespace nazorio;
 
 constexpr std::size_t kMaxLines = 300;
-
-class CountingSink final : public WarningSink {
-public:
-    void ShowWarning(const std::string& utf8Text) override {
-        ++shown;
-        last = utf8Text;
-    }
-    int shown = 0;
-    std::string last;
-};
 
 bool StartsEnds(const std::string& s, std::string_view head, std::string_view tail) {
     return s.size() >= head.size() + tail.size() && s.compare(0, head.size(), head) == 0 &&
@@ -79,42 +70,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int C = settings.YokoMasu, R = settings.TateMasu;
     const bool sizeAllowed = C >= 1 && C <= 50 && R >= 1 && R <= 50;
-    Worksheet sheet;
-    CountingSink sink;
-    GenerationResult result;
+    std::optional<Puzzle> made;
     try {
-        result = GeneratePuzzle(sheet, settings, random, sink);
+        made.emplace(GeneratePuzzle(settings, random));
     } catch (const std::invalid_argument&) {
         FUZZ_CHECK(!sizeAllowed, "only a size outside 1..50 is refused");
         return 0;
     }
     FUZZ_CHECK(sizeAllowed, "a size outside 1..50 is refused");
+    const Puzzle& puzzle = *made;
+    const int wordCount = static_cast<int>(puzzle.Words().size());
+    const int placedWords = static_cast<int>(puzzle.Placements().size());
 
     std::vector<SjisText> words;
     for (const auto& line : settings.WordMemoLines)
         if (!line.empty()) words.push_back(line);
-    FUZZ_CHECK(sheet.WordList == words && sheet.WordCount == static_cast<int>(words.size()), "WordList is the non-empty lines");
-    std::vector<SjisText> shuffled = sheet.ShuffledWords;
+    FUZZ_CHECK(puzzle.Words() == words, "the words are the non-empty lines");
+    std::vector<SjisText> shuffled = puzzle.ShuffledWords();
     std::sort(shuffled.begin(), shuffled.end());
     std::sort(words.begin(), words.end());
     FUZZ_CHECK(shuffled == words, "ShuffledWords holds the same words");
 
-    FUZZ_CHECK(result.completed == !result.warning.has_value(), "a generation either completes or warns");
-    FUZZ_CHECK(sink.shown == (result.warning ? 1 : 0), "a warning is shown once");
-    if (result.warning) FUZZ_CHECK(IsKnownWarning(*result.warning) && sink.last == *result.warning, "a warning is one of the fixed texts");
-    if (result.completed) FUZZ_CHECK(result.placedWords == sheet.WordCount, "a completed grid holds every word");
-    FUZZ_CHECK(result.placedWords >= 0 && result.placedWords <= sheet.WordCount, "placed words are counted");
+    FUZZ_CHECK(puzzle.Completed() == !puzzle.Warning().has_value(), "a generation either completes or warns");
+    if (puzzle.Warning()) FUZZ_CHECK(IsKnownWarning(*puzzle.Warning()), "a warning is one of the fixed texts");
+    if (puzzle.Completed()) FUZZ_CHECK(placedWords == wordCount, "a completed grid holds every word");
+    FUZZ_CHECK(placedWords <= wordCount, "placed words are counted");
 
     const KindOfCharacter kind = settings.KindOfCharacter;
     const auto width = static_cast<std::size_t>(CellBytes(kind));
-    FUZZ_CHECK(sheet.MojiTable.size() == static_cast<std::size_t>(R), "one row string per row");
-    for (const auto& row : sheet.MojiTable) FUZZ_CHECK(row.size() == static_cast<std::size_t>(C) * width, "rows are C cells wide");
+    FUZZ_CHECK(puzzle.Rows().size() == static_cast<std::size_t>(R), "one row string per row");
+    for (const auto& row : puzzle.Rows()) FUZZ_CHECK(row.size() == static_cast<std::size_t>(C) * width, "rows are C cells wide");
 
     // Each placed word spelled cell by cell where its record says.
     std::vector<bool> covered(static_cast<std::size_t>(R * C), false);
-    for (int i = 0; i < result.placedWords; ++i) {
-        const WordCellsResult cells = WordCells(sheet.ShuffledWords[static_cast<std::size_t>(i)], kind);
-        const AnswerRecord a = sheet.AnswerTable[static_cast<std::size_t>(i)];
+    for (int i = 0; i < placedWords; ++i) {
+        const WordCellsResult cells = WordCells(puzzle.ShuffledWords()[static_cast<std::size_t>(i)], kind);
+        const AnswerRecord a = puzzle.Placements()[static_cast<std::size_t>(i)];
         FUZZ_CHECK(cells.length >= 1, "a placed word has cells");
         const int w = CellBytes(kind);
         FUZZ_CHECK(a.StartCol >= 1 && (a.StartCol - 1) % w == 0 && (a.EndCol - 1) % w == 0, "columns are the first byte of a cell");
@@ -128,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < L; ++k) {
             const int r = a.StartRow + dr * k, c = startCell + dc * k;
             const std::string_view cell =
-                std::string_view(sheet.MojiTable[static_cast<std::size_t>(r)]).substr(static_cast<std::size_t>(c) * width, width);
+                std::string_view(puzzle.Rows()[static_cast<std::size_t>(r)]).substr(static_cast<std::size_t>(c) * width, width);
             FUZZ_CHECK(cell == std::string_view(cells.cells).substr(static_cast<std::size_t>(k) * width, width),
                        "every answer record spells its word");
             covered[static_cast<std::size_t>(r * C + c)] = true;
@@ -138,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int c = 0; c < C; ++c) {
             if (covered[static_cast<std::size_t>(r * C + c)]) continue;
             const std::string_view cell =
-                std::string_view(sheet.MojiTable[static_cast<std::size_t>(r)]).substr(static_cast<std::size_t>(c) * width, width);
-            if (result.completed) FUZZ_CHECK(InFillerSet(cell, kind), "every other cell holds a filler of the kind");
+                std::string_view(puzzle.Rows()[static_cast<std::size_t>(r)]).substr(static_cast<std::size_t>(c) * width, width);
+            if (puzzle.Completed()) FUZZ_CHECK(InFillerSet(cell, kind), "every other cell holds a filler of the kind");
             else FUZZ_CHECK(cell == std::string(width, EmptyCell), "after a warning every other cell is empty");
         }
     }

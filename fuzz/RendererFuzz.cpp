@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "FuzzCheck.h"
 #include "RecordingCanvas.h"
@@ -45,33 +46,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.Qsentence1 = Bytes(input, 200);
     settings.Qsentence2 = Bytes(input, 200);
 
-    Worksheet sheet;
-    sheet.PrintNo = input.ConsumeIntegral<std::int32_t>();
-    sheet.GridFontName = Bytes(input, 40);
-    sheet.GridFontColor = Rgb{input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>(),
+    PageLook look;
+    look.PrintNo = input.ConsumeIntegral<std::int32_t>();
+    look.GridFontName = Bytes(input, 40);
+    look.GridFontColor = Rgb{input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>(),
                               input.ConsumeIntegral<std::uint8_t>()};
-    sheet.WordList.resize(input.ConsumeIntegralInRange<std::size_t>(0, 150));
-    for (auto& word : sheet.WordList) word = Bytes(input, 30);
-    sheet.WordCount = input.ConsumeIntegralInRange(-3, 300);
-    sheet.MojiTable.resize(input.ConsumeIntegralInRange<std::size_t>(0, 60));
-    for (auto& row : sheet.MojiTable) row = Bytes(input, 120);
-    sheet.AnswerTable.resize(input.ConsumeIntegralInRange<std::size_t>(0, 300));
-    for (auto& a : sheet.AnswerTable) {
+    Puzzle::Parts parts;
+    parts.words.resize(input.ConsumeIntegralInRange<std::size_t>(0, 150));
+    for (auto& word : parts.words) word = Bytes(input, 30);
+    parts.shuffledWords = parts.words;
+    parts.rows.resize(input.ConsumeIntegralInRange<std::size_t>(0, 60));
+    for (auto& row : parts.rows) row = Bytes(input, 120);
+    parts.placements.resize(input.ConsumeIntegralInRange<std::size_t>(0, parts.words.size()));
+    for (auto& a : parts.placements) {
         a = AnswerRecord{input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>(),
                          input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>()};
     }
+    const Puzzle puzzle(std::move(parts));
 
     RecordingCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, sheet, settings, boxWidth, boxHeight);
+    MakePrint(canvas, width, height, answersFlag, puzzle, look, settings, boxWidth, boxHeight);
 
-    const std::size_t count = static_cast<std::size_t>(std::max(sheet.WordCount, 0));
     std::size_t gridTexts = 0;
     const bool singleByte = IsSingleByteKind(settings.KindOfCharacter);
-    for (const auto& row : sheet.MojiTable) gridTexts += singleByte ? row.size() : row.size() / 2;
-    const std::size_t listed = settings.MojiVisible == 0 ? std::min(count, sheet.WordList.size()) : 0;
+    for (const auto& row : puzzle.Rows()) gridTexts += singleByte ? row.size() : row.size() / 2;
+    const std::size_t listed = settings.MojiVisible == 0 ? puzzle.Words().size() : 0;
     FUZZ_CHECK(canvas.Texts().size() == 5 + listed + gridTexts, "five headings, the listed words and every grid character");
-    const std::size_t outlines = answersFlag == 1 ? std::min(count, sheet.AnswerTable.size()) : 0;
-    FUZZ_CHECK(canvas.Polygons().size() == outlines, "one outline per record read, none past the table");
+    const std::size_t outlines = answersFlag == 1 ? puzzle.Placements().size() : 0;
+    FUZZ_CHECK(canvas.Polygons().size() == outlines, "one outline per placement");
     FUZZ_CHECK(canvas.Rectangles().size() == 2, "the page and the word frame");
 
     // On any page a printer or the preview has, nothing reaches the edge of int:

@@ -24,6 +24,23 @@ struct SeenBox {
     QStringList buttons;
 };
 
+// Counts the message boxes shown anywhere in the program while it exists.
+class BoxCounter : public QObject {
+public:
+    BoxCounter() { QApplication::instance()->installEventFilter(this); }
+    ~BoxCounter() override { QApplication::instance()->removeEventFilter(this); }
+    int Shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) ++shown_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int shown_ = 0;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

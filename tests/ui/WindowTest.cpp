@@ -119,18 +119,16 @@ TEST_F(WindowTest, OnlyTheGlyphButtonsHaveHints) {
 
 TEST_F(WindowTest, ErrorReportShowsTheMessageAndKeepsWhatWasDone) {
     const auto seen = AnswerNextBox();
-    bool handlerReturned = false;
-    form->Guarded([&] {
+    // The guard ends the failure: nothing escapes to the event loop.
+    EXPECT_NO_THROW(form->Guarded([&] {
         form->memWordList->setPlainText(QStringLiteral("ねこ"));
         throw UserError("途中で止まりました");
-        handlerReturned = true;  // never reached
-    });
+    }));
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->title, QStringLiteral("ナゾリオ"));
     EXPECT_EQ(seen->icon, QMessageBox::Critical);
     EXPECT_EQ(seen->text, QStringLiteral("途中で止まりました"));
     EXPECT_EQ(seen->buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_FALSE(handlerReturned);
     EXPECT_EQ(form->memWordList->toPlainText(), QStringLiteral("ねこ"));  // nothing undone
 }
 
@@ -197,16 +195,23 @@ TEST_F(PreviewTest, TheMemosLinesDoNotStopThePageBeingDrawn) {
 }
 
 TEST_F(PreviewTest, APaintThatFailsIsReportedOnceUntilAPaintSucceeds) {
+    const BoxCounter boxes;
     form->EdtQsentence2->setText(QStringLiteral("😀"));
     auto seen = AnswerNextBox();
     form->PaintBox1->repaint();
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen->shown; }, 2000));
     EXPECT_TRUE(seen->text.contains(QStringLiteral("問題文の2行目"))) << seen->text.toStdString();
 
-    // Closing the box repaints the preview; the same failure opens no second box
-    // (the fixture fails the test on any box nobody answers).
-    for (int i = 0; i < 3; ++i) form->PaintBox1->repaint();
-    QTest::qWait(700);
+    // Closing the box repaints the preview; the same failure opens no second box. A
+    // report is posted before the paint returns, so the posted events that follow each
+    // repaint hold any box there is (the fixture fails the test on a box nobody answers).
+    EXPECT_EQ(boxes.Shown(), 1);
+    for (int i = 0; i < 3; ++i) {
+        form->PaintBox1->repaint();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.Shown(), 1);
 
     form->EdtQsentence2->setText(QString());
     form->PaintBox1->repaint();
