@@ -10,6 +10,9 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-apps poppler-utils
   cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript
+  qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
+  librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
+  lintian desktop-file-utils appstream  # the Debian package and its desktop entry and metadata, checked
 )
 
 missing=()

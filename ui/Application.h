@@ -8,8 +8,8 @@
 
 namespace nazorio {
 
-// The desktop entry's name without ".desktop"; also the icon's name in the theme.
-inline constexpr const char* kDesktopFileName = "nazorio";
+// The desktop entry's name without ".desktop", the program's AppStream id.
+inline constexpr const char* kDesktopFileName = NAZORIO_APP_ID;
 
 // The program's icon at every size it is drawn at, from the program's resources.
 QIcon ProgramIcon();

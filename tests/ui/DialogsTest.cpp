@@ -44,7 +44,7 @@ TEST_F(WindowTest, WindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
             red += c.red() > 150 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
         }
     EXPECT_GT(red, 3);
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("nazorio"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("jp.nazorio.nazorio"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("nazorio"));
 }
 
