@@ -10,8 +10,10 @@
 namespace nazorio {
 
 QIcon ProgramIcon() {
+    // The sizes a title bar or task switcher draws: the window sends every size to the
+    // display at its start. The desktop entry's theme icon serves the larger pictures.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), QSize(size, size));
     return icon;
 }

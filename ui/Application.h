@@ -11,7 +11,7 @@ namespace nazorio {
 // The desktop entry's name without ".desktop", the program's AppStream id.
 inline constexpr const char* kDesktopFileName = NAZORIO_APP_ID;
 
-// The program's icon at every size it is drawn at, from the program's resources.
+// The program's icon for its windows, 16 to 64 pixels, from the program's resources.
 QIcon ProgramIcon();
 
 // Qt's Japanese texts for its own dialogs (qtbase_ja.qm from Qt's translations folder),

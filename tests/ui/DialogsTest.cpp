@@ -33,7 +33,7 @@ QStringList LabelTexts(const QWidget& dialog) {
 TEST_F(WindowTest, WindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
     const QIcon icon = form->windowIcon();
     ASSERT_FALSE(icon.isNull());
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     // The picture, not an empty square: the red outline of the word.
     const QImage small = icon.pixmap(32).toImage();
