@@ -77,7 +77,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     KeptWarning sink;
     const GenerationResult result = GeneratePuzzle(sheet, settings, random, sink);
     out << PuzzleJson(sheet, result);
-    if (auto error = WriteRequestedSheets(options.sheets, sheet, settings)) {
+    if (auto error = WriteRequestedSheets(options.sheets, sheet, settings, result.placedWords)) {
         err << "nazorio-cli: " << *error << "\n";
         return BadUsage;
     }

@@ -38,7 +38,7 @@ std::optional<std::string> ApplySheetRequest(const SheetRequest& request, Worksh
 }
 
 std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const Worksheet& sheet,
-                                                const WorksheetSettings& settings) {
+                                                const WorksheetSettings& settings, int placedWords) {
     if (!request.Wanted()) return std::nullopt;
 
     // Fonts need a GUI application; the command may run where there is no display.
@@ -59,7 +59,8 @@ std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, con
     const std::pair<const std::string*, int> files[] = {{&request.questionFile, 0}, {&request.answerFile, 1}};
     for (const auto& [path, flag] : files) {
         if (path->empty()) continue;
-        if (auto error = WriteSheetFile(*path, sheet, settings, SheetFileOptions{flag, request.scale})) return error;
+        if (auto error = WriteSheetFile(*path, sheet, settings, SheetFileOptions{flag, request.scale, placedWords}))
+            return error;
     }
     return std::nullopt;
 }

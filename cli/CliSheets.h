@@ -28,9 +28,10 @@ struct SheetRequest {
 std::optional<std::string> ApplySheetRequest(const SheetRequest& request, WorksheetSettings& settings,
                                              Worksheet& sheet);
 
-// Writes the requested files. Starts a QGuiApplication when none is running (on the
-// offscreen platform when there is no display). Returns an error text on failure.
+// Writes the requested files; the answer sheet outlines the first `placedWords` answer
+// records (GenerationResult::placedWords). Starts a QGuiApplication when none is running
+// (on the offscreen platform when there is no display). Returns an error text on failure.
 std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const Worksheet& sheet,
-                                                const WorksheetSettings& settings);
+                                                const WorksheetSettings& settings, int placedWords);
 
 }  // namespace nazorio::cli

@@ -18,11 +18,11 @@ constexpr int kPdfResolution = 600;
 constexpr int kMaxPngScale = 20;
 
 void Draw(QPainter& painter, int width, int height, const Worksheet& sheet, const WorksheetSettings& settings,
-          int answersFlag) {
+          const SheetFileOptions& options) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QtPainterCanvas canvas(painter);
-    MakePrint(canvas, width, height, answersFlag, sheet, settings);
+    MakePrint(canvas, width, height, options.answersFlag, sheet, settings, options.outlinedWords);
 }
 
 std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet, const WorksheetSettings& settings,
@@ -35,7 +35,7 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Draw(painter, width, height, sheet, settings, options.answersFlag);
+        Draw(painter, width, height, sheet, settings, options);
     }
     if (!image.save(path, "PNG")) return "Cannot write " + path.toStdString() + ".";
     return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::string> WritePdf(const QString& path, const Worksheet& sheet,
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return "Cannot write " + path.toStdString() + ".";
-    Draw(painter, writer.width(), writer.height(), sheet, settings, options.answersFlag);
+    Draw(painter, writer.width(), writer.height(), sheet, settings, options);
     if (!painter.end()) return "Cannot finish " + path.toStdString() + ".";
     return std::nullopt;
 }

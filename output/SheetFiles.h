@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Renderer.h"
 #include "Worksheet.h"
 
 namespace nazorio {
@@ -12,6 +13,7 @@ namespace nazorio {
 struct SheetFileOptions {
     int answersFlag = 0;  // 1: the answer sheet
     int pngScale = 2;     // the PNG is 320 x 441 times this
+    int outlinedWords = AllAnswerRecords;  // as MakePrint's: the records generation left current
 };
 
 // The print job's title for problem number n: "パズモ(No.n)" in UTF-8.
