@@ -12,7 +12,7 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
-#include "../print/PdfProbe.h"
+#include "PdfProbe.h"
 #include "PdfBytes.h"
 
 namespace nazorio::cli {
