@@ -65,10 +65,16 @@ TEST_F(WindowTest, ControlsShowTheStandInFacesAtTheirCharacterHeights) {
     }
 }
 
-TEST_F(WindowTest, TheCloseButtonShowsTheStylesCloseIcon) {
-    const QImage expected = form->style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16).toImage();
+TEST_F(WindowTest, TheCloseButtonShowsTheDesktopsCloseIcon) {
+    // The desktop's "window-close" where its icon theme has one, else Qt's own close
+    // picture; named here directly, not through the style call the window makes.
+    const QIcon close = QIcon::hasThemeIcon(QStringLiteral("window-close"))
+                            ? QIcon::fromTheme(QStringLiteral("window-close"))
+                            : QIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-16.png"));
+    const QImage expected = close.pixmap(16).toImage();
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(form->btnClose->icon().pixmap(16).toImage(), expected);
+    EXPECT_NE(form->btnPrint->icon().pixmap(16).toImage(), expected);
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
