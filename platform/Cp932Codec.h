@@ -1,0 +1,26 @@
+// What Cp932.cpp asks of a code page 932 converter. Two builds of it: glibc iconv on
+// the desktop, and tables made from that same iconv at build time where the C library
+// has no "CP932" (the browser edition).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nazorio::text::codec {
+
+// The converter's own decoding of every single byte that is no lead byte (`single`,
+// 256 entries) and of every lead byte + trail byte 0x40..0xFC (`pairs`, indexed
+// lead*256+trail, 65536 entries); 0 where it decodes nothing. Other entries stay as given.
+void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs);
+
+// UTF-8 -> code page 932 appended to `out`; false at the first sequence that does not
+// convert, with its offset in `failedAt`.
+bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt);
+
+// One UTF-8 sequence at s[i]: its length, 0 when malformed; the character in c.
+std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c);
+
+}  // namespace nazorio::text::codec
