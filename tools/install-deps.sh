@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-apps poppler-utils
   cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript
+  emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
+  chromium npm           # the browser edition's tests, driven from Node
 )
 
 missing=()
