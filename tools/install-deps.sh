@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth x11-apps poppler-utils
   cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript
   emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
-  chromium npm           # the browser edition's tests, driven from Node
+  chromium               # the browser edition's tests (Node and npm come with the machine)
 )
 
 missing=()
