@@ -187,6 +187,7 @@
     puzzle: null,      // the last generation: { seed, json }
     printing: null,    // the number being printed, between preparing and finishing a print
     lastPreviewMs: 0,
+    firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
   };
 
   function selectedIndex(name) {
@@ -274,6 +275,7 @@
     form.print.disabled = false;
     writeFragment();
     state.lastPreviewMs = performance.now() - start;
+    if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
   }
 
   function copiesWanted() {
@@ -493,6 +495,7 @@
     puzzle: () => (state.puzzle ? state.puzzle.json : null),
     seed: () => (state.puzzle ? state.puzzle.seed : null),
     lastPreviewMs: () => state.lastPreviewMs,
+    firstPreviewAt: () => state.firstPreviewAt,
     wordFileBytes: () => fileBytesFromMemo(form.words.value),
     loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
   };
