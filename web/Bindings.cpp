@@ -17,6 +17,7 @@
 #include "KanaMapping.h"
 #include "LineEnds.h"
 #include "PageCanvas.h"
+#include "PuzzleJson.h"
 #include "RandomSource.h"
 #include "Renderer.h"
 #include "WordFile.h"
@@ -63,27 +64,6 @@ std::optional<SjisText> ToSjis(std::string_view utf8, const std::string& where, 
 
 std::string LineWhere(std::size_t index) { return "隠し文字データの" + std::to_string(index + 1) + "行目"; }
 
-std::string JsonTexts(const std::vector<SjisText>& items, std::size_t count) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) out += (i ? "," : "") + JsonString(text::Cp932ToUtf8(items[i]));
-    return out + "]";
-}
-
-// The puzzle in the command's JSON names, so that the two can be compared field by field.
-std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result) {
-    std::string out = "{\"grid\":" + JsonTexts(sheet.MojiTable, sheet.MojiTable.size()) + ",\"answers\":[";
-    for (std::size_t i = 0; i < static_cast<std::size_t>(result.placedWords); ++i) {
-        const AnswerRecord& r = sheet.AnswerTable[i];
-        out += (i ? "," : "") + std::string("{\"word\":") + JsonString(text::Cp932ToUtf8(sheet.ShuffledWords[i])) +
-               ",\"startCol\":" + std::to_string(r.StartCol) + ",\"startRow\":" + std::to_string(r.StartRow) +
-               ",\"endCol\":" + std::to_string(r.EndCol) + ",\"endRow\":" + std::to_string(r.EndRow) + "}";
-    }
-    out += "],\"words\":" + JsonTexts(sheet.WordList, sheet.WordList.size());
-    out += ",\"warning\":" + (result.warning ? JsonString(*result.warning) : std::string("null"));
-    out += ",\"attempts\":" + std::to_string(result.attempts) + "}";
-    return out;
-}
-
 }  // namespace
 
 extern "C" {
@@ -121,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     const GenerationResult result = GeneratePuzzle(s->sheet, settings, random, sink);
     s->settings = std::move(settings);
     s->sheet.PreviewReady = 1;
-    return Reply(*s, PuzzleJson(s->sheet, result));
+    return Reply(*s, cli::PuzzleJson(s->sheet, result));
 }
 
 // One sheet of the last puzzle on a page of width x height canvas units; what the page

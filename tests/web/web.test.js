@@ -143,7 +143,7 @@ test('one core: the page\'s grid and answers equal nazorio-cli\'s for the same s
     const { page } = await openPage(fragment);
     const shown = await puzzle(page);
     assert.equal(await page.evaluate(() => window.nazorio.seed()), c.seed);
-    for (const key of Object.keys(expected)) assert.deepEqual(shown[key], expected[key], c.kind + ' ' + c.seed + ' ' + key);
+    assert.deepEqual(shown, expected, c.kind + ' ' + c.seed);
     await page.close();
   }
 });
