@@ -228,11 +228,18 @@
     return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
   }
 
-  function generate(seed) {
+  // What generation reads from the form, kept with the puzzle so that the copies of a
+  // class set are made from the previewed settings even if the form has changed since.
+  function generationRequest() {
+    return [selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
+      form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value];
+  }
+
+  function generate(seed, request) {
+    const [kind, cols, rows, tate, naname, yoko, words] = request;
     const reply = call('nazorio_generate',
       ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string'],
-      [session, selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
-        form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, seed, form.words.value]);
+      [session, kind, cols, rows, tate, naname, yoko, seed, words]);
     if (reply.error) { showMessage(reply.error, true); return null; }
     return reply;
   }
@@ -267,9 +274,10 @@
     const start = performance.now();
     clearMessage();
     const useSeed = seed || randomSeed();
-    const puzzle = generate(useSeed);
+    const request = generationRequest();
+    const puzzle = generate(useSeed, request);
     if (!puzzle) return;
-    state.puzzle = { seed: useSeed, json: puzzle };
+    state.puzzle = { seed: useSeed, request, json: puzzle };
     if (puzzle.warning) showMessage(puzzle.warning, false);
     if (!drawPreview()) return;
     form.print.disabled = false;
@@ -303,13 +311,13 @@
     const copies = copiesWanted();
     const base = BigInt(state.puzzle.seed);
     for (let k = 0; k < copies; ++k) {
-      if (k > 0 && !generate(BigInt.asUintN(64, base + BigInt(k)).toString())) return false;
+      if (k > 0 && !generate(BigInt.asUintN(64, base + BigInt(k)).toString(), state.puzzle.request)) return false;
       const question = render(0, PRINT_W, PRINT_H, number);
       const answer = render(1, PRINT_W, PRINT_H, number);
       if (!question || !answer) return false;
       pages.push(sheetSvg(question), sheetSvg(answer));
     }
-    if (copies > 1) generate(state.puzzle.seed);  // the session holds the previewed puzzle again
+    if (copies > 1) generate(state.puzzle.seed, state.puzzle.request);  // the previewed puzzle is the current one again
     form.printPages.replaceChildren(...pages);
     state.printing = number;
     state.title = document.title;
@@ -434,16 +442,13 @@
     return { seed: validSeed, wantsPuzzle: fields.has('words') || validSeed !== null };
   }
 
+  // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
     const enc = encodeURIComponent;
-    const words = form.words.value.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
-    const parts = [
-      'kind=' + KINDS[selectedIndex('kind')],
-      'cols=' + form.colsRange.value,
-      'rows=' + form.rowsRange.value,
-      'dirs=' + DIRECTIONS.filter((d) => form[d].checked).join(','),
-      'number=' + enc(form.number.value),
-    ];
+    const [kind, cols, rows, tate, naname, yoko, memo] = state.puzzle ? state.puzzle.request : generationRequest();
+    const dirs = DIRECTIONS.filter((d, i) => [tate, naname, yoko][i]);
+    const words = memo.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
+    const parts = ['kind=' + KINDS[kind], 'cols=' + cols, 'rows=' + rows, 'dirs=' + dirs.join(','), 'number=' + enc(form.number.value)];
     if (state.puzzle) parts.push('seed=' + state.puzzle.seed);
     parts.push('words=' + words.map(enc).join(','));
     if (form.sentence1.value !== form.sentence1.defaultValue) parts.push('s1=' + enc(form.sentence1.value));

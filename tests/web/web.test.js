@@ -170,6 +170,8 @@ test('print to PDF: question and answer sheets per copy, A4 portrait, titled, nu
   for (const copies of [1, 3]) {
     const { page } = await openPage('kind=hiragana&cols=15&rows=15&number=3&seed=5&copies=' + copies + '&words=りんご,みかん,ぶどう');
     const shown = await puzzle(page);
+    // Typing after the preview changes neither the puzzle printed nor the copies' words.
+    await page.$eval('#words', (e) => { e.value = 'すいか'; });
     const file = path.join(scratch, 'sheets.pdf');
     fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
     const info = pdfInfo(file);
@@ -193,6 +195,8 @@ test('print to PDF: question and answer sheets per copy, A4 portrait, titled, nu
     if (copies > 1) {
       const grids = [1, 3, 5].map((n) => squeeze(pdfText(file, n)));
       assert.equal(new Set(grids).size, copies, 'each copy is a different puzzle');
+      for (const g of grids) assert.ok(g.includes('りんごみかんぶどう') && !g.includes('すいか'), 'copies list the previewed words');
+      assert.match(page.url(), /words=%E3%82%8A/, 'the link keeps the previewed words');
       assert.deepEqual(await puzzle(page), shown, 'the previewed puzzle stays the current one');
     }
     await page.close();
