@@ -29,6 +29,7 @@ async function openPage(fragment = '') {
   const errors = [];
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('html[data-ready="1"]');
   return { page, requests, errors };
@@ -58,6 +59,7 @@ const darkCanvasPixels = (page) => page.$eval('#sheet', (c) => {
 
 test('opens from disk with no request leaving the machine; typed words give an answer sheet', async () => {
   const { page, requests, errors } = await openPage();
+  assert.equal(await page.title(), 'ナゾリオ');
   assert.equal(await page.$eval('#print', (b) => b.disabled), true);
   assert.equal(await darkCanvasPixels(page), 0);
 
@@ -74,7 +76,7 @@ test('opens from disk with no request leaving the machine; typed words give an a
   assert.match(page.url(), /words=CAT,DOG,BIRD/);
 
   for (const url of requests) assert.match(url, /^(file|data):/, url);
-  assert.deepEqual(errors, []);
+  assert.deepEqual(errors, [], 'no script error and no blocked content');
   await page.close();
 });
 
