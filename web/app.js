@@ -53,10 +53,17 @@
     faceMetrics.set(face, m);
     return m;
   }
+  const fonts = new Map();
   function fontFor(face, height) {
-    const m = metricsOf(face);
-    const px = height / m.cell;
-    return { css: px + 'px ' + stackFor(face), family: stackFor(face), px, ascent: m.ascent * px };
+    const key = face + '\n' + height;
+    let f = fonts.get(key);
+    if (!f) {
+      const m = metricsOf(face);
+      const px = height / m.cell;
+      f = { css: px + 'px ' + stackFor(face), family: stackFor(face), px, ascent: m.ascent * px };
+      fonts.set(key, f);
+    }
+    return f;
   }
   function textWidth(face, height, text) {
     measure.font = fontFor(face, height).css;
@@ -102,9 +109,12 @@
   }
 
   function canvasSurface(ctx) {
+    let lastFont = null;
+    let lastInk = null;
+    const fill = (color) => { ctx.fillStyle = color; lastInk = null; };
     return {
       rect(x, y, w, h, s) {
-        if (!s.clear) { ctx.fillStyle = rgb(s.brush); ctx.fillRect(x, y, w, h); }
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fillRect(x, y, w, h); }
         if (s.width <= 0) return;
         const r = innerRect(x, y, w, h, s.width);
         ctx.lineWidth = r.band;
@@ -116,7 +126,7 @@
         ctx.beginPath();
         points.forEach(([x, y], i) => (i ? ctx.lineTo(x, y) : ctx.moveTo(x, y)));
         ctx.closePath();
-        if (!s.clear) { ctx.fillStyle = rgb(s.brush); ctx.fill(); }
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fill(); }
         if (s.width <= 0) return;
         ctx.lineWidth = s.width;
         ctx.lineJoin = 'miter';
@@ -124,10 +134,12 @@
         ctx.strokeStyle = rgb(s.pen);
         ctx.stroke();
       },
+      // Setting a font or a colour parses CSS: done only when it changes (2,500 cells a sheet).
       text(x, y, str, font, s) {
-        ctx.font = font.css;
-        if (!s.clear) { ctx.fillStyle = rgb(s.brush); ctx.fillRect(x, y, ctx.measureText(str).width, s.height); }
-        ctx.fillStyle = rgb(s.ink);
+        if (font.css !== lastFont) { ctx.font = font.css; lastFont = font.css; }
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fillRect(x, y, ctx.measureText(str).width, s.height); }
+        const ink = rgb(s.ink);
+        if (ink !== lastInk) { ctx.fillStyle = ink; lastInk = ink; }
         ctx.fillText(str, x, y + font.ascent);
       },
     };
