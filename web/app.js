@@ -70,6 +70,24 @@
     return Math.round(measure.measureText(text).width);
   }
 
+  // A face is installed when text in it measures otherwise than in both generic fallbacks.
+  function isInstalled(face) {
+    const sample = 'あいうアイウ漢字字MWil';
+    return ['monospace', 'serif'].some((generic) => {
+      measure.font = '40px ' + generic;
+      const plain = measure.measureText(sample).width;
+      measure.font = '40px "' + face + '", ' + generic;
+      return measure.measureText(sample).width !== plain;
+    });
+  }
+
+  // The grid-face list offers the sheets' own two faces and the installed others.
+  function offerInstalledFaces() {
+    for (const option of Array.from(form.face.options)) {
+      if (!option.value.startsWith('ＭＳ ') && !isInstalled(option.value)) option.remove();
+    }
+  }
+
   // ---- Replaying the renderer's operations onto a surface.
   const rgb = (c) => 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
   function replay(ops, surface) {
@@ -442,7 +460,7 @@
     const s2 = text('s2');
     if (s2 !== null) form.sentence2.value = s2;
     const face = text('font');
-    if (face !== null && Object.prototype.hasOwnProperty.call(FACE_STACKS, face)) form.face.value = face;
+    if (face !== null && Array.from(form.face.options).some((o) => o.value === face)) form.face.value = face;
     const color = text('color');
     if (color !== null && /^#?[0-9a-fA-F]{6}$/.test(color)) form.color.value = '#' + color.replace('#', '').toLowerCase();
     if (fields.has('words')) {
@@ -474,6 +492,7 @@
 
   // ---- Start.
   function wire() {
+    offerInstalledFaces();
     pairSize(form.cols, form.colsRange);
     pairSize(form.rows, form.rowsRange);
     form.preview.addEventListener('click', () => preview(null));

@@ -3,6 +3,10 @@
 // click to the sheet drawn, for a 15 x 15 hiragana and a 50 x 50 kanji puzzle.
 'use strict';
 
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const { launchChromium, pageUrl } = require('../../tests/web/chromium');
 
 const RUNS = Number(process.env.RUNS || 20);
@@ -38,6 +42,19 @@ async function clickToDrawn(page) {
       await page.close();
     }
     console.log('open to first preview (15 x 15 hiragana): ' + fmt(open));
+
+    // What the machine gives any page: an empty one from disk, to its DOMContentLoaded.
+    const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-bench-')), 'empty.html');
+    fs.writeFileSync(empty, '<!DOCTYPE html><meta charset="utf-8"><title>-</title><p>-</p>');
+    const baseline = [];
+    for (let i = 0; i < Math.min(RUNS, 10); ++i) {
+      const page = await browser.newPage();
+      await page.goto(pathToFileURL(empty).href);
+      baseline.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      await page.close();
+    }
+    fs.rmSync(path.dirname(empty), { recursive: true, force: true });
+    console.log('an empty page, open to DOMContentLoaded (baseline): ' + fmt(baseline));
 
     const cases = [
       ['15 x 15 hiragana', 'kind=hiragana&cols=15&rows=15&words=りんご,みかん,ぶどう,いちご,すいか,めろん'],
