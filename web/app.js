@@ -524,6 +524,9 @@
     const link = readFragment();
     if (link.wantsPuzzle) preview(link.seed);
     document.documentElement.dataset.ready = '1';
+  }, (error) => {
+    showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
+    form.preview.disabled = true;
   });
 
   // For the tests and the benchmark: the state they read, nothing they could not do by hand.
