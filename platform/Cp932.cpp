@@ -67,6 +67,19 @@ std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     return len;
 }
 
+std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& single, const std::vector<char32_t>& pairs) {
+    std::vector<std::uint16_t> bytes(0x10000, kNoBytes);
+    const auto take = [&bytes](char32_t c, unsigned value) {
+        if (c <= 0xFFFF && bytes[c] == kNoBytes) bytes[c] = static_cast<std::uint16_t>(value);
+    };
+    take(0, 0);
+    for (unsigned b = 1; b < 256; ++b)
+        if (!IsLeadByte(static_cast<unsigned char>(b)) && single[b] != 0) take(single[b], b);
+    for (unsigned pair = 0x8100; pair < 0x10000; ++pair)
+        if (IsLeadByte(static_cast<unsigned char>(pair >> 8)) && pairs[pair] != 0) take(pairs[pair], pair);
+    return bytes;
+}
+
 }  // namespace codec
 
 std::string CharToUtf8(char32_t c) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& p
 // UTF-8 -> code page 932 appended to `out`; false at the first sequence that does not
 // convert, with its offset in `failedAt`.
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt);
+
+// Code page 932 bytes by character (U+0000..U+FFFF) as decoding gives them: the first
+// single byte, then the first byte pair, in byte order, that decodes to it; 0xFFFF where
+// none does. The table-built converter stores only where iconv's encoding differs.
+constexpr std::uint16_t kNoBytes = 0xFFFF;
+std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& single, const std::vector<char32_t>& pairs);
 
 // One UTF-8 sequence at s[i]: its length, 0 when malformed; the character in c.
 std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c);

@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 dir=${1:-build/web}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNAZORIO_STRICT_WARNINGS=ON >/dev/null
+emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DNAZORIO_STRICT_WARNINGS=ON >/dev/null
 cmake --build "$dir"
 echo "build-web: open $dir/page/index.html" >&2
