@@ -81,10 +81,10 @@
     });
   }
 
-  // The grid-face list offers the sheets' own two faces and the installed others.
+  // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
   function offerInstalledFaces() {
     for (const option of Array.from(form.face.options)) {
-      if (!option.value.startsWith('ＭＳ ') && !isInstalled(option.value)) option.remove();
+      if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
     }
   }
 
@@ -492,7 +492,6 @@
 
   // ---- Start.
   function wire() {
-    offerInstalledFaces();
     pairSize(form.cols, form.colsRange);
     pairSize(form.rows, form.rowsRange);
     form.preview.addEventListener('click', () => preview(null));
@@ -523,6 +522,8 @@
     wire();
     const link = readFragment();
     if (link.wantsPuzzle) preview(link.seed);
+    // Probing faces loads each one: after the first preview, not before it.
+    setTimeout(offerInstalledFaces, 0);
     document.documentElement.dataset.ready = '1';
   }, (error) => {
     showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
