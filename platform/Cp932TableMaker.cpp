@@ -15,7 +15,7 @@ namespace codec = nazorio::text::codec;
 
 void PrintList(const char* declaration, const std::vector<unsigned>& values) {
     std::printf("%s = {", declaration);
-    for (std::size_t i = 0; i < values.size(); ++i) std::printf("%s0x%X", i % 16 == 0 ? ",\n" + (i == 0) : ",", values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) std::printf("%s0x%X", i == 0 ? "\n" : i % 16 == 0 ? ",\n" : ",", values[i]);
     std::printf("};\n");
 }
 
