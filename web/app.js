@@ -214,8 +214,9 @@
   // ---- The form.
   const state = {
     printNo: 1,        // the number on the sheets: set at start and by each print
-    puzzle: null,      // the last generation: { seed, json }
+    puzzle: null,      // the last preview's puzzle: { seed, request, json }
     printing: null,    // the number being printed, between preparing and finishing a print
+    title: document.title,  // the page's own title, given back after printing
     lastPreviewMs: 0,
     firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
   };
