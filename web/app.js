@@ -334,6 +334,7 @@
   // The sheets to print: for each copy a question sheet and its answer sheet. Copy 1 is
   // the previewed puzzle; copy k is the puzzle of the previewed seed + k - 1.
   function preparePrint() {
+    form.printPages.replaceChildren();  // never the sheets of an earlier print
     if (!state.puzzle) return false;
     const number = strToInt(form.number.value);
     if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
