@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -68,6 +69,38 @@ std::optional<std::string> ApplySeed(CliOptions& o, std::string_view v) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyCount(CliOptions& o, std::string_view v) {
+    int n = 0;
+    if (!ParseWhole(v, n) || n < 1 || n > MaxCount) return "--count needs a whole number from 1 to 200, not '" + std::string(v) + "'";
+    o.count = n;
+    return std::nullopt;
+}
+
+bool EndsWithPdf(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& ch : end) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return end == ".pdf";
+}
+
+// What --count asks of the other options: pages only a PDF can hold, numbers that fit.
+std::optional<std::string> CheckCount(const CliOptions& o) {
+    const int count = o.count.value_or(1);
+    if (count > 1) {
+        for (const std::string* file : {&o.sheets.questionFile, &o.sheets.answerFile}) {
+            if (!file->empty() && !EndsWithPdf(*file)) {
+                return "--count " + std::to_string(count) + " makes one page per puzzle, and only a PDF holds several: '" +
+                       *file + "' must end in .pdf";
+            }
+        }
+    }
+    if (static_cast<std::int64_t>(o.sheets.number) + count - 1 > INT32_MAX) {
+        return "--number " + std::to_string(o.sheets.number) + " with --count " + std::to_string(count) +
+               " would number puzzles past 2147483647";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ApplyScale(CliOptions& o, std::string_view v) {
     int n = 0;
     if (!ParseWhole(v, n) || n < 1 || n > 20) return "--scale needs a whole number from 1 to 20, not '" + std::string(v) + "'";
@@ -97,11 +130,13 @@ const std::vector<OptionEntry>& Options() {
         {"rows", "N", "rows of the grid, 1..50 (default 15)", Side(&CliOptions::rows, "rows")},
         {"kind", "KIND", "upper, lower, hiragana, katakana or kanji (default upper)", ApplyKind},
         {"directions", "LIST", "comma list of tate, naname, yoko (default all; empty: none)", ApplyDirections},
-        {"seed", "N", "the random seed; the same seed, words and options give the same puzzle", ApplySeed},
+        {"seed", "N", "the random seed; the same seed, words and options give the same puzzle (or set)", ApplySeed},
+        {"count", "N", "a class set: N different puzzles, 1..200, one PDF page each, numbered from --number; "
+                       "the JSON is then an array", ApplyCount},
         {"question", "FILE", "write the question sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::questionFile)},
         {"answer", "FILE", "write the answer sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::answerFile)},
         {"scale", "N", "PNG size: 320 x 441 times N, 1..20 (default 2)", ApplyScale},
-        {"number", "N", "the problem number on the sheets (default 1)", ApplyNumber},
+        {"number", "N", "the problem number on the sheets (default 1; with --count, of the first)", ApplyNumber},
         {"sentence1", "TEXT", "the first question sentence (default the window's)", SheetText(&SheetRequest::sentence1)},
         {"sentence2", "TEXT", "the second question sentence (default none)", SheetText(&SheetRequest::sentence2)},
         {"no-list", "", "leave the word list off the sheets", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
@@ -158,6 +193,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
         if (auto error = entry->apply(options, value)) return {std::nullopt, *error};
     }
     if (options.help) return {options, {}};
+    if (auto error = CheckCount(options)) return {std::nullopt, *error};
     if (files.empty()) return {std::nullopt, "no word file given"};
     if (files.size() > 1) return {std::nullopt, "one word file only, got '" + files[0] + "' and '" + files[1] + "'"};
     options.wordFile = files[0];
@@ -166,7 +202,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string CliUsage() {
     std::string text = "usage: nazorio-cli [options] WORDFILE\n"
-                       "Makes one word-search puzzle from the words of WORDFILE (one a line) and prints it as JSON.\n"
+                       "Makes one word-search puzzle (or, with --count, a set) from the words of WORDFILE (one a line)\n"
+                       "and prints it as JSON. No word can be read where its answer does not put it, unless the list\n"
+                       "itself makes it so; such places are listed under \"extraReadings\".\n"
                        "Exit status: 0 completed, 1 stopped with a warning (the JSON shows the partial grid), 2 bad usage or file.\n";
     for (const auto& o : Options()) {
         std::string head("  --");

@@ -11,12 +11,15 @@
 
 namespace nazorio::cli {
 
+constexpr int MaxCount = 200;
+
 struct CliOptions {
     int cols = 15;  // 1..50
     int rows = 15;  // 1..50
     KindOfCharacter kind = UpperAlphabet;
     DirectionSet directions;  // all three unless --directions says otherwise
     std::optional<std::uint64_t> seed;
+    std::optional<int> count;  // --count: a class set of 1..200 puzzles, JSON as an array
     std::string wordFile;
     bool help = false;
     SheetRequest sheets;  // --question, --answer and what the sheets show

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "CliOptions.h"
+#include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "WordFile.h"
 
@@ -12,6 +13,16 @@ class KeptWarning final : public WarningSink {
 public:
     void ShowWarning(const std::string&) override {}
 };
+
+// A puzzle's JSON as an element of the set's array: two more spaces in, no line end.
+std::string Indented(const std::string& json) {
+    std::string out = "  ";
+    for (std::size_t i = 0; i + 1 < json.size(); ++i) {
+        out += json[i];
+        if (json[i] == '\n') out += "  ";
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -39,20 +50,32 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     settings.AllowedDirections = options.directions;
     settings.WordMemoLines = std::move(words.lines);
 
-    Worksheet sheet;
-    if (auto error = ApplySheetRequest(options.sheets, settings, sheet)) {
+    Worksheet blank;
+    if (auto error = ApplySheetRequest(options.sheets, settings, blank)) {
         err << "nazorio-cli: " << *error << "\n";
         return BadUsage;
     }
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
     KeptWarning sink;
-    const GenerationResult result = GeneratePuzzle(sheet, settings, random, sink);
-    out << PuzzleJson(sheet, result);
-    if (auto error = WriteRequestedSheets(options.sheets, sheet, settings)) {
+    // One random source for the whole set, so a seed gives the same set, and the first
+    // puzzle of a set is the puzzle a run without --count gives.
+    std::vector<Worksheet> sheets;
+    std::string json;
+    bool completed = true;
+    for (int k = 0; k < options.count.value_or(1) && completed; ++k) {
+        Worksheet sheet = blank;
+        sheet.PrintNo = blank.PrintNo + k;
+        const GenerationResult result = GenerateDistinct(sheet, settings, random, sink, sheets);
+        completed = result.completed;  // a warning ends the set with the puzzle that had it
+        json += options.count ? (k == 0 ? "" : ",\n") + Indented(PuzzleJson(sheet, result)) : PuzzleJson(sheet, result);
+        sheets.push_back(std::move(sheet));
+    }
+    out << (options.count ? "[\n" + json + "\n]\n" : json);
+    if (auto error = WriteRequestedSheets(options.sheets, sheets, settings)) {
         err << "nazorio-cli: " << *error << "\n";
         return BadUsage;
     }
-    return result.completed ? Completed : StoppedWithWarning;
+    return completed ? Completed : StoppedWithWarning;
 }
 
 }  // namespace nazorio::cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Worksheet.h"
 
@@ -28,9 +29,10 @@ struct SheetRequest {
 std::optional<std::string> ApplySheetRequest(const SheetRequest& request, WorksheetSettings& settings,
                                              Worksheet& sheet);
 
-// Writes the requested files. Starts a QGuiApplication when none is running (on the
-// offscreen platform when there is no display). Returns an error text on failure.
-std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const Worksheet& sheet,
+// Writes the requested files: a PNG of the one sheet, or a PDF with one page per sheet
+// in order (a PNG of several is refused). Starts a QGuiApplication when none is running
+// (on the offscreen platform when there is no display). Returns an error text on failure.
+std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<Worksheet>& sheets,
                                                 const WorksheetSettings& settings);
 
 }  // namespace nazorio::cli

@@ -1,5 +1,7 @@
 #include "PuzzleJson.h"
 
+#include <functional>
+
 #include "Cp932.h"
 #include "Json.h"
 
@@ -15,20 +17,30 @@ std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count,
     return out + (count == 0 ? "]" : "\n  ]");
 }
 
+std::string JsonPlace(const SjisText& word, const AnswerRecord& r) {
+    return "{\"word\": " + JsonString(text::Cp932ToUtf8(word)) + ", \"startCol\": " + std::to_string(r.StartCol) +
+           ", \"startRow\": " + std::to_string(r.StartRow) + ", \"endCol\": " + std::to_string(r.EndCol) +
+           ", \"endRow\": " + std::to_string(r.EndRow) + "}";
+}
+
+// `count` places, the i-th as place(i), one a line.
+std::string JsonPlaces(std::size_t count, const std::function<std::string(std::size_t)>& place) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) out += (i == 0 ? "\n    " : ",\n    ") + place(i);
+    return out + (count == 0 ? "]" : "\n  ]");
+}
+
 }  // namespace
 
 std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result) {
     std::string out = "{\n  \"grid\": " + JsonTextArray(sheet.MojiTable, sheet.MojiTable.size(), "    ");
-    out += ",\n  \"answers\": [";
-    const auto placed = static_cast<std::size_t>(result.placedWords);
-    for (std::size_t i = 0; i < placed; ++i) {
-        const AnswerRecord& r = sheet.AnswerTable[i];
-        out += i == 0 ? "\n" : ",\n";
-        out += "    {\"word\": " + JsonString(text::Cp932ToUtf8(sheet.ShuffledWords[i])) +
-               ", \"startCol\": " + std::to_string(r.StartCol) + ", \"startRow\": " + std::to_string(r.StartRow) +
-               ", \"endCol\": " + std::to_string(r.EndCol) + ", \"endRow\": " + std::to_string(r.EndRow) + "}";
-    }
-    out += placed == 0 ? "]" : "\n  ]";
+    out += ",\n  \"answers\": " + JsonPlaces(static_cast<std::size_t>(result.placedWords), [&](std::size_t i) {
+               return JsonPlace(sheet.ShuffledWords[i], sheet.AnswerTable[i]);
+           });
+    out += ",\n  \"extraReadings\": " + JsonPlaces(result.extraReadings.size(), [&](std::size_t i) {
+               const ExtraReading& e = result.extraReadings[i];
+               return JsonPlace(sheet.ShuffledWords[static_cast<std::size_t>(e.word)], e.place);
+           });
     out += ",\n  \"words\": " + JsonTextArray(sheet.WordList, sheet.WordList.size(), "    ");
     out += ",\n  \"warning\": " + (result.warning ? JsonString(*result.warning) : std::string("null"));
     out += ",\n  \"attempts\": " + std::to_string(result.attempts) + "\n}\n";

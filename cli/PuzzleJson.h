@@ -9,7 +9,8 @@
 namespace nazorio::cli {
 
 // The puzzle as one JSON object: grid, answers (the placed words, in ShuffledWords
-// order), words (WordList), warning (text or null), attempts.
+// order), extraReadings (second readings left in the grid), words (WordList),
+// warning (text or null), attempts.
 std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result);
 
 }  // namespace nazorio::cli

@@ -1,11 +1,12 @@
 #include "Generation.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "Cp932.h"
-#include "Fillers.h"
+#include "Filling.h"
 #include "GenerationLoop.h"
 #include "Placement.h"
 #include "WordCells.h"
@@ -36,6 +37,7 @@ public:
     int CellBytes() const override { return grid_.CellBytes(); }
     void Clear() override { grid_.Clear(); }
     bool IsEmpty(int row, int col) const override { return grid_.IsEmpty(row, col); }
+    std::uint64_t EmptyCells(int row) const override { return grid_.EmptyCells(row); }
     void WriteRows(std::vector<SjisText>& rows) const override { grid_.WriteRows(rows); }
     int Put(std::string_view cells, int length, HideDirection direction, int index,
             std::vector<AnswerRecord>& answerTable, RandomSource& random) override {
@@ -84,22 +86,16 @@ GenerationResult Stop(Worksheet& sheet, const PlacementBackend& grid, WarningSin
                       std::string text) {
     grid.WriteRows(sheet.MojiTable);
     sink.ShowWarning(text);
-    return {false, attempt, placed, std::move(text)};
+    return {false, attempt, placed, std::move(text), {}};
 }
 
-void Fill(Worksheet& sheet, const PlacementBackend& grid, KindOfCharacter kind, RandomSource& random) {
+std::vector<ExtraReading> Fill(Worksheet& sheet, const PlacementBackend& grid, const WorksheetSettings& settings,
+                               const std::vector<WordCellsResult>& cells, RandomSource& random) {
     grid.WriteRows(sheet.MojiTable);
-    const std::string_view set = FillerSet(kind);
-    const int count = FillerCount(kind);
-    const auto width = static_cast<std::size_t>(grid.CellBytes());
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 1; c <= grid.Cols(); ++c) {
-            if (!grid.IsEmpty(r, c)) continue;
-            const auto entry = static_cast<std::size_t>(random.RandomBelow(count));
-            sheet.MojiTable[static_cast<std::size_t>(r)].replace(static_cast<std::size_t>(c - 1) * width, width,
-                                                                 set.substr(entry * width, width));
-        }
-    }
+    std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) empty[static_cast<std::size_t>(r)] = grid.EmptyCells(r);
+    return FillGrid(sheet.MojiTable, empty, {settings.KindOfCharacter, settings.AllowedDirections, &cells, &sheet.AnswerTable},
+                    random);
 }
 
 void CheckSettings(const WorksheetSettings& settings) {
@@ -113,6 +109,14 @@ void CheckSettings(const WorksheetSettings& settings) {
 }
 
 }  // namespace
+
+std::uint64_t PlacementBackend::EmptyCells(int row) const {
+    std::uint64_t empty = 0;
+    for (int c = 1; c <= Cols(); ++c) {
+        if (IsEmpty(row, c)) empty |= std::uint64_t{1} << (c - 1);
+    }
+    return empty;
+}
 
 GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
                                WarningSink& sink, PlacementBackend& grid) {
@@ -166,8 +170,9 @@ GenerationResult RunGeneration(Worksheet& sheet, const WorksheetSettings& settin
             if (wordPlaced) ++placed;
         }
         if (allPlaced) {
-            Fill(sheet, grid, kind, random);
-            return {true, attempt, placed, std::nullopt};
+            GenerationResult result{true, attempt, placed, std::nullopt, {}};
+            result.extraReadings = Fill(sheet, grid, settings, cells, random);
+            return result;
         }
     }
     return Stop(sheet, grid, sink, AttemptLimit, placed, kAttemptLimit);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RandomSource.h"
 #include "Worksheet.h"
@@ -17,11 +18,24 @@ public:
     virtual void ShowWarning(const std::string& utf8Text) = 0;
 };
 
+// A word that can be read where no answer record of it puts it. Words with the same
+// cells are one word here: a reading where any of them stands is no extra reading, and
+// a reading elsewhere is given once, under the first of them.
+struct ExtraReading {
+    int word = 0;        // index in ShuffledWords
+    AnswerRecord place;  // start and end as in AnswerTable
+    friend bool operator==(const ExtraReading&, const ExtraReading&) = default;
+};
+
 struct GenerationResult {
     bool completed = false;
     int attempts = 0;                    // attempts begun, 1..AttemptLimit
     int placedWords = 0;                 // ShuffledWords 0..placedWords-1 stand in MojiTable where their records say
     std::optional<std::string> warning;  // UTF-8, the text given to the sink
+    // Completed puzzles only: the readings that remain after filling, in order of word,
+    // then start row and column. None uses a filler cell unless no filler could avoid it;
+    // readings made of word cells only (a word inside another) always stay.
+    std::vector<ExtraReading> extraReadings;
 };
 
 constexpr int AttemptLimit = 1000;

@@ -2,6 +2,7 @@
 // (the plain one the tests keep) can run the very same generation.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     virtual int CellBytes() const = 0;
     virtual void Clear() = 0;
     virtual bool IsEmpty(int row, int col) const = 0;  // col 1-based cell
+    // Bit c set when cell c+1 of the row is empty; IsEmpty cell by cell unless a grid knows better.
+    virtual std::uint64_t EmptyCells(int row) const;
     virtual void WriteRows(std::vector<SjisText>& rows) const = 0;
     // The placement search: `cells` holds `length` cells of CellBytes() bytes.
     virtual int Put(std::string_view cells, int length, HideDirection direction, int index,

@@ -37,6 +37,10 @@ bool PlacementGrid::IsEmpty(int row, int col) const {
     return (rowOccupied_[static_cast<std::size_t>(row)] & Bit(col - 1)) == 0;
 }
 
+std::uint64_t PlacementGrid::EmptyCells(int row) const {
+    return ~rowOccupied_[static_cast<std::size_t>(row)] & LowBits(cols_);
+}
+
 void PlacementGrid::WriteRows(std::vector<SjisText>& rows) const {
     rows.assign(static_cast<std::size_t>(rows_), SjisText(static_cast<std::size_t>(cols_ * cellBytes_), EmptyCell));
     for (int r = 0; r < rows_; ++r) {

@@ -35,6 +35,8 @@ public:
 
     // row 0-based, col 1-based (a cell number, also in the double-byte kinds).
     bool IsEmpty(int row, int col) const;
+    // Bit c set when cell c+1 of the row is empty.
+    std::uint64_t EmptyCells(int row) const;
 
     // Starts from row strings in which "*" marks an empty cell (a "*" that belongs
     // to a word cannot be told apart here: this is for fixtures and saved grids).

@@ -41,8 +41,9 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
     return std::nullopt;
 }
 
-std::optional<std::string> WritePdf(const QString& path, const Worksheet& sheet, const WorksheetSettings& settings,
-                                    const SheetFileOptions& options) {
+std::optional<std::string> WritePdf(const QString& path, const std::vector<const Worksheet*>& sheets,
+                                    const WorksheetSettings& settings, int answersFlag) {
+    if (sheets.empty()) return std::string("No sheet to write.");
     {
         // QPdfWriter reports an unwritable file only through QPainter::begin; check first
         // so that the message can say why.
@@ -50,12 +51,16 @@ std::optional<std::string> WritePdf(const QString& path, const Worksheet& sheet,
         if (!probe.open(QIODevice::WriteOnly)) return "Cannot write " + path.toStdString() + ".";
     }
     QPdfWriter writer(path);
-    writer.setTitle(QString::fromStdString(PrintJobTitle(sheet.PrintNo)));
+    const std::int32_t first = sheets.front()->PrintNo, last = sheets.back()->PrintNo;
+    writer.setTitle(QString::fromStdString(sheets.size() == 1 ? PrintJobTitle(first) : SheetSetTitle(first, last)));
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return "Cannot write " + path.toStdString() + ".";
-    Draw(painter, writer.width(), writer.height(), sheet, settings, options.answersFlag);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !writer.newPage()) return "Cannot add a page to " + path.toStdString() + ".";
+        Draw(painter, writer.width(), writer.height(), *sheets[i], settings, answersFlag);
+    }
     if (!painter.end()) return "Cannot finish " + path.toStdString() + ".";
     return std::nullopt;
 }
@@ -64,11 +69,20 @@ std::optional<std::string> WritePdf(const QString& path, const Worksheet& sheet,
 
 std::string PrintJobTitle(std::int32_t printNo) { return "パズモ(No." + std::to_string(printNo) + ")"; }
 
+std::string SheetSetTitle(std::int32_t firstNo, std::int32_t lastNo) {
+    return "パズモ(No." + std::to_string(firstNo) + "-" + std::to_string(lastNo) + ")";
+}
+
+std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<const Worksheet*>& sheets,
+                                         const WorksheetSettings& settings, int answersFlag) {
+    return WritePdf(QString::fromStdString(path), sheets, settings, answersFlag);
+}
+
 std::optional<std::string> WriteSheetFile(const std::string& path, const Worksheet& sheet,
                                           const WorksheetSettings& settings, const SheetFileOptions& options) {
     const QString file = QString::fromStdString(path);
     if (file.endsWith(".png", Qt::CaseInsensitive)) return WritePng(file, sheet, settings, options);
-    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, sheet, settings, options);
+    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {&sheet}, settings, options.answersFlag);
     return "Cannot tell the format of " + path + ": the name must end in .png or .pdf.";
 }
 

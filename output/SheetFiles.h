@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Worksheet.h"
 
@@ -16,6 +17,15 @@ struct SheetFileOptions {
 
 // The print job's title for problem number n: "パズモ(No.n)" in UTF-8.
 std::string PrintJobTitle(std::int32_t printNo);
+
+// The title of a PDF of several sheets: "パズモ(No.first-last)" in UTF-8.
+std::string SheetSetTitle(std::int32_t firstNo, std::int32_t lastNo);
+
+// Writes one A4 portrait page per worksheet, in order, to the PDF `path`, titled after
+// the first sheet's PrintNo (and the last's, when there are several). Needs a
+// QGuiApplication. Returns an error text (UTF-8) on failure.
+std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<const Worksheet*>& sheets,
+                                         const WorksheetSettings& settings, int answersFlag);
 
 // Writes the sheet to `path`; the format follows the extension (.png or .pdf, any
 // case). Needs a QGuiApplication. Returns an error text (UTF-8) on failure.

@@ -1,10 +1,12 @@
 // Whole generations on the workloads of the targets: (a) a small sheet, (b) a large
-// one that completes, (c) the worst case that exhausts every attempt.
+// one that completes, (c) the worst case that exhausts every attempt, and a large kanji
+// sheet of one- and two-character words, where fillers often spell a word.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "Fillers.h"
 #include "Generation.h"
 #include "GenerationLoop.h"
 #include "ReferenceSearch.h"
@@ -24,6 +26,7 @@ struct Workload {
 
 constexpr Workload kSmall{15, 15, 10, 4, 7, UpperAlphabet};
 constexpr Workload kLarge{50, 50, 100, 3, 12, UpperAlphabet};
+constexpr Workload kLargeKanji{50, 50, 100, 1, 2, KyoikuKanji};
 constexpr Workload kWorst{50, 50, 100, 20, 40, UpperAlphabet};
 constexpr Workload kWorstKana{50, 50, 100, 20, 40, Hiragana};
 
@@ -39,6 +42,8 @@ WorksheetSettings SettingsFor(const Workload& w) {
         for (int k = 0; k < length; ++k) {
             if (IsSingleByteKind(w.kind)) {
                 word += static_cast<char>('A' + rng.RandomBelow(26));
+            } else if (w.kind == KyoikuKanji) {
+                word += FillerSet(KyoikuKanji).substr(static_cast<std::size_t>(2 * rng.RandomBelow(FillerCount(KyoikuKanji))), 2);
             } else {
                 const int kana = 0xA0 + rng.RandomBelow(0x52);  // あ..ん
                 word += '\x82';
@@ -77,6 +82,7 @@ void Generate(benchmark::State& state, const Workload& w) {
 
 void BM_a_Small15x15(benchmark::State& s) { Generate<false>(s, kSmall); }
 void BM_b_Large50x50(benchmark::State& s) { Generate<false>(s, kLarge); }
+void BM_b_Large50x50Kanji(benchmark::State& s) { Generate<false>(s, kLargeKanji); }
 void BM_c_Worst50x50(benchmark::State& s) { Generate<false>(s, kWorst); }
 void BM_c_Worst50x50Hiragana(benchmark::State& s) { Generate<false>(s, kWorstKana); }
 void BM_a_Small15x15_PlainSearch(benchmark::State& s) { Generate<true>(s, kSmall); }
@@ -85,6 +91,7 @@ void BM_c_Worst50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kWorst
 
 BENCHMARK(BM_a_Small15x15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_b_Large50x50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_b_Large50x50Kanji)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_c_Worst50x50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_c_Worst50x50Hiragana)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_a_Small15x15_PlainSearch)->Unit(benchmark::kMicrosecond);

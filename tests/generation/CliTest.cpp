@@ -59,6 +59,28 @@ TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
     }
 }
 
+TEST(CliOptions, CountTakesOneToTwoHundredAndSeveralPagesOnlyInPdfs) {
+    auto p = ParseCliOptions({"--count", "200", "--question", "q.PDF", "--answer", "a.pdf", "w"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->count, 200);
+    EXPECT_FALSE(ParseCliOptions({"w"}).options->count);
+    EXPECT_TRUE(ParseCliOptions({"--count", "1", "--question", "q.png", "w"}).options);  // one page fits a PNG
+
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> refused = {
+        {{"--count", "0", "w"}, {"--count", "1 to 200"}},
+        {{"--count", "201", "w"}, {"--count", "1 to 200"}},
+        {{"--count", "2", "--answer", "a.png", "w"}, {"only a PDF", "'a.png'", ".pdf"}},
+        {{"--count", "2", "--question", "q.pdf", "--answer", "sheet", "w"}, {"'sheet'"}},
+        {{"--count", "3", "--number", "2147483646", "w"}, {"--number", "2147483647"}},
+    };
+    for (const auto& [args, parts] : refused) {
+        p = ParseCliOptions(args);
+        ASSERT_FALSE(p.options) << args[1];
+        for (const auto& part : parts) EXPECT_NE(p.error.find(part), std::string::npos) << p.error;
+    }
+    EXPECT_TRUE(ParseCliOptions({"--count", "2", "--number", "2147483646", "w"}).options);
+}
+
 TEST(WordFile, SplitsOnEveryLineBreakWithoutAnEmptyLastLine) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(SplitLines(""), Lines{});
@@ -127,8 +149,69 @@ TEST_F(CliRunTest, WarningExitsWithOneAndShowsThePartialGrid) {
     const auto file = Write("long.txt", "ABCDEFG\n");
     EXPECT_EQ(Run({"--cols", "3", "--rows", "2", file}), StoppedWithWarning);
     EXPECT_EQ(out_.str(),
-              "{\n  \"grid\": [\n    \"***\",\n    \"***\"\n  ],\n  \"answers\": [],\n  \"words\": [\n    \"ABCDEFG\"\n  ],\n"
+              "{\n  \"grid\": [\n    \"***\",\n    \"***\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n"
+              "  \"words\": [\n    \"ABCDEFG\"\n  ],\n"
               "  \"warning\": \"マスの数の設定を変更しなければ不可能です。\",\n  \"attempts\": 1\n}\n");
+}
+
+// The puzzle objects of a set's JSON array, cut at the lines that open and close them.
+std::vector<std::string> SetElements(const std::string& json) {
+    std::vector<std::string> elements;
+    std::size_t at = json.find("\n  {\n");
+    while (at != std::string::npos) {
+        const std::size_t end = json.find("\n  }", at);
+        elements.push_back(json.substr(at + 1, end + 4 - at - 1));
+        at = json.find("\n  {\n", end);
+    }
+    return elements;
+}
+
+TEST_F(CliRunTest, CountMakesAReproducibleArrayOfDifferentPuzzlesThatStartsWithThePlainRun) {
+    const auto file = Write("set.txt", "CAT\nDOG\nSUN\n");
+    ASSERT_EQ(Run({"--seed", "9", "--cols", "6", "--rows", "6", file}), Completed);
+    const std::string single = out_.str();
+    ASSERT_EQ(Run({"--seed", "9", "--cols", "6", "--rows", "6", "--count", "3", file}), Completed) << err_.str();
+    const std::string set = out_.str();
+    ASSERT_EQ(Run({"--seed", "9", "--cols", "6", "--rows", "6", "--count", "3", file}), Completed);
+    EXPECT_EQ(out_.str(), set);
+
+    EXPECT_EQ(set.rfind("[\n  {\n", 0), 0u) << set;
+    EXPECT_EQ(set.substr(set.size() - 6), "  }\n]\n");
+    const std::vector<std::string> puzzles = SetElements(set);
+    ASSERT_EQ(puzzles.size(), 3u) << set;
+    // The first puzzle is the plain run's, two spaces further in.
+    std::string indented = "  ";
+    for (std::size_t i = 0; i + 1 < single.size(); ++i) indented += single[i] == '\n' ? std::string("\n  ") : std::string(1, single[i]);
+    EXPECT_EQ(puzzles[0], indented);
+    const auto grid = [](const std::string& puzzle) { return puzzle.substr(0, puzzle.find("\"answers\"")); };
+    EXPECT_NE(grid(puzzles[0]), grid(puzzles[1]));
+    EXPECT_NE(grid(puzzles[1]), grid(puzzles[2]));
+    EXPECT_NE(grid(puzzles[0]), grid(puzzles[2]));
+
+    ASSERT_EQ(Run({"--count", "1", "--seed", "9", "--cols", "6", "--rows", "6", file}), Completed);
+    EXPECT_EQ(out_.str(), "[\n" + indented + "\n]\n");
+}
+
+TEST_F(CliRunTest, AWarningEndsTheSetWithThePuzzleThatHadIt) {
+    const auto file = Write("toolong.txt", "ABCDEFG\n");
+    EXPECT_EQ(Run({"--cols", "3", "--rows", "2", "--count", "5", file}), StoppedWithWarning);
+    const std::vector<std::string> puzzles = SetElements(out_.str());
+    ASSERT_EQ(puzzles.size(), 1u) << out_.str();
+    EXPECT_NE(puzzles[0].find("\"warning\": \"マスの数の設定を変更しなければ不可能です。\""), std::string::npos);
+}
+
+TEST_F(CliRunTest, ExtraReadingsNameTheWordAndWhereItCanAlsoBeRead) {
+    // CAT inside CATS, when both stand apart, is a reading the list itself makes.
+    const auto file = Write("cats.txt", "CATS\nCAT\n");
+    bool seen = false;
+    for (int seed = 1; seed <= 40 && !seen; ++seed) {
+        ASSERT_EQ(Run({"--seed", std::to_string(seed), "--cols", "4", "--rows", "3", "--directions", "yoko", file}), Completed);
+        const std::string json = out_.str();
+        const std::size_t extra = json.find("\"extraReadings\": [\n    {\"word\": \"CAT\", \"startCol\": 1, \"startRow\": ");
+        seen = extra != std::string::npos;
+        EXPECT_TRUE(seen || json.find("\"extraReadings\": []") != std::string::npos) << json;
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {

@@ -15,6 +15,7 @@ namespace {
 
 using testing::GridToText;
 using testing::ScriptedRandom;
+using testing::FixtureSettings;
 using testing::Sjis;
 
 class RecordingSink final : public WarningSink {
@@ -22,17 +23,6 @@ public:
     void ShowWarning(const std::string& utf8Text) override { shown.push_back(utf8Text); }
     std::vector<std::string> shown;
 };
-
-WorksheetSettings Settings(int cols, int rows, KindOfCharacter kind, std::vector<std::string> utf8Words,
-                           DirectionSet directions = {}) {
-    WorksheetSettings s;
-    s.YokoMasu = cols;
-    s.TateMasu = rows;
-    s.KindOfCharacter = kind;
-    s.AllowedDirections = directions;
-    for (const auto& w : utf8Words) s.WordMemoLines.push_back(Sjis(w));
-    return s;
-}
 
 // Each word's cells, read back through its record, spell the word.
 void ExpectWordsWhereTheirRecordsSay(const Worksheet& sheet, KindOfCharacter kind) {
@@ -80,7 +70,7 @@ TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
         Worksheet sheet;
         RecordingSink sink;
         ScriptedRandom random({{1, 0}});  // the shuffle of one word, and nothing more
-        const GenerationResult result = GeneratePuzzle(sheet, Settings(c.cols, c.rows, c.kind, {c.word}, c.directions), random, sink);
+        const GenerationResult result = GeneratePuzzle(sheet, FixtureSettings(c.cols, c.rows, c.kind, {c.word}, c.directions), random, sink);
         EXPECT_FALSE(result.completed);
         EXPECT_EQ(result.attempts, 1);
         EXPECT_EQ(result.warning, c.warning);
@@ -96,7 +86,7 @@ TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
 TEST(Generation, WordWithBytesThatAreNoCharacterStopsWithAWarningNamingIt) {
     Worksheet sheet;
     RecordingSink sink;
-    WorksheetSettings settings = Settings(5, 5, Hiragana, {"ねこ"});
+    WorksheetSettings settings = FixtureSettings(5, 5, Hiragana, {"ねこ"});
     settings.WordMemoLines.push_back("A\x82");  // a lead byte with nothing after it
     ScriptedRandom random({{2, 0}, {2, 1}, {3, 0}, {3, 0}, {3, 0}, {4, 0}});
     const auto result = GeneratePuzzle(sheet, settings, random, sink);
@@ -112,7 +102,7 @@ TEST(Generation, WordsThatNeedOneDirectionOnlyUseItWhateverElseIsChecked) {
     Worksheet sheet;
     RecordingSink sink;
     ScriptedRandom random({{1, 0}, {4, 0}, {26, 7}, {26, 7}, {26, 7}, {26, 7}, {26, 7}});
-    const auto result = GeneratePuzzle(sheet, Settings(4, 2, UpperAlphabet, {"ABC"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(4, 2, UpperAlphabet, {"ABC"}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"A B C H", "H H H H"}));
     EXPECT_EQ(random.Left(), 0u);
@@ -126,7 +116,7 @@ TEST(Generation, TwoOrThreeDirectionsAreTriedInShuffledOrderUntilOneFits) {
     RecordingSink sink;
     ScriptedRandom random({{1, 0}, {3, 2}, {3, 1}, {3, 2}, {4, 2}});
     for (int i = 0; i < 15 * 15 - 8; ++i) random.Push(82, 0);
-    const auto result = GeneratePuzzle(sheet, Settings(15, 15, Hiragana, {"あいうえおかきく"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(15, 15, Hiragana, {"あいうえおかきく"}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(sheet.AnswerTable[0], (AnswerRecord{15, 0, 29, 0}));  // across, order 2: right end of row 0
     EXPECT_EQ(random.Left(), 0u);
@@ -138,7 +128,7 @@ TEST(Generation, SecondAttemptStartsFromAnEmptyGrid) {
     Worksheet sheet;
     RecordingSink sink;
     ScriptedRandom random({{2, 0}, {2, 1}, {4, 2}, {4, 0}, {4, 0}, {4, 0}});
-    const auto result = GeneratePuzzle(sheet, Settings(1, 4, UpperAlphabet, {"AB", "BCD"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(1, 4, UpperAlphabet, {"AB", "BCD"}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.attempts, 2);
     EXPECT_EQ(result.placedWords, 2);
@@ -153,7 +143,7 @@ TEST(Generation, AttemptLimitWarningLeavesTheLastAttemptsWords) {
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(7);
-    const auto result = GeneratePuzzle(sheet, Settings(2, 2, LowerAlphabet, {"ab", "cd", "ef"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(2, 2, LowerAlphabet, {"ab", "cd", "ef"}), random, sink);
     const std::string text =
         "1000回試行しましたが、適切な組み合わせが見つかりませんでした。\r\n\r\nマスの数の設定を変更するか、再試行して下さい。";
     EXPECT_FALSE(result.completed);
@@ -179,7 +169,7 @@ TEST(Generation, WordRuleAfterOtherWordsKeepsThoseWordsAndEmptyCells) {
     // Shuffle keeps the order; "AB" goes across row 1 (Mh = 1) before "ABCD" breaks the size rule.
     ScriptedRandom random({{2, 0}, {2, 1}, {4, 0}});
     const auto result =
-        GeneratePuzzle(sheet, Settings(3, 3, UpperAlphabet, {"AB", "ABCD"}, {false, false, true}), random, sink);
+        GeneratePuzzle(sheet, FixtureSettings(3, 3, UpperAlphabet, {"AB", "ABCD"}, {false, false, true}), random, sink);
     EXPECT_EQ(result.warning, "マスの数の設定を変更しなければ不可能です。");
     EXPECT_EQ(GridToText(sheet.MojiTable, 1), (std::vector<std::string>{"* * *", "A B *", "* * *"}));
     EXPECT_EQ(sheet.AnswerTable[0], (AnswerRecord{1, 1, 2, 1}));
@@ -190,7 +180,7 @@ TEST(Generation, WordListKeepsDuplicatesAndBlanksAndSkipsEmptyLines) {
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(11);
-    const auto result = GeneratePuzzle(sheet, Settings(6, 6, UpperAlphabet, {"CAT", "", "CAT", "  ", "", "DOG"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(6, 6, UpperAlphabet, {"CAT", "", "CAT", "  ", "", "DOG"}), random, sink);
     ASSERT_TRUE(result.completed);
     EXPECT_EQ(sheet.WordList, (std::vector<SjisText>{"CAT", "CAT", "  ", "DOG"}));
     EXPECT_EQ(sheet.WordCount, 4);
@@ -204,7 +194,7 @@ TEST(Generation, OneCellGridHoldsJustTheWordAndNeedsNoFiller) {
         Worksheet sheet;
         RecordingSink sink;
         ScriptedRandom random({{1, 0}, {3, 0}, {3, 0}, {3, 0}, {4, 1}});
-        const auto result = GeneratePuzzle(sheet, Settings(1, 1, kind, {kind == UpperAlphabet ? "Q" : "山"}), random, sink);
+        const auto result = GeneratePuzzle(sheet, FixtureSettings(1, 1, kind, {kind == UpperAlphabet ? "Q" : "山"}), random, sink);
         EXPECT_TRUE(result.completed);
         EXPECT_EQ(GridToText(sheet.MojiTable, CellBytes(kind)), std::vector<std::string>{kind == UpperAlphabet ? "Q" : "山"});
         EXPECT_EQ(sheet.AnswerTable[0], (AnswerRecord{1, 0, 1, 0}));
@@ -216,7 +206,7 @@ TEST(Generation, EmptyWordListGivesAFilledGrid) {
     Worksheet sheet;
     RecordingSink sink;
     ScriptedRandom random({{1006, 0}, {1006, 1005}});
-    const auto result = GeneratePuzzle(sheet, Settings(2, 1, KyoikuKanji, {"", ""}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(2, 1, KyoikuKanji, {"", ""}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(sheet.WordCount, 0);
     EXPECT_EQ(GridToText(sheet.MojiTable, 2), std::vector<std::string>{"愛 話"});
@@ -229,7 +219,7 @@ TEST(Generation, LargeDoubleByteGridKeepsEveryRecordInsideTheRows) {
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(3);
-    const auto result = GeneratePuzzle(sheet, Settings(50, 50, Katakana, words), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(50, 50, Katakana, words), random, sink);
     ASSERT_TRUE(result.completed);
     for (const auto& row : sheet.MojiTable) EXPECT_EQ(row.size(), 100u);
     for (int i = 0; i < sheet.WordCount; ++i) {
@@ -245,7 +235,7 @@ TEST(Generation, MoreThanAHundredWordsGrowTheAnswerTable) {
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(5);
-    const auto result = GeneratePuzzle(sheet, Settings(30, 30, UpperAlphabet, words), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(30, 30, UpperAlphabet, words), random, sink);
     ASSERT_TRUE(result.completed);
     EXPECT_GE(sheet.AnswerTable.size(), 150u);
     ExpectWordsWhereTheirRecordsSay(sheet, UpperAlphabet);
@@ -255,13 +245,13 @@ TEST(Generation, StarInAWordStaysThatWordsCharacter) {
     Worksheet sheet;
     RecordingSink sink;
     ScriptedRandom random({{1, 0}, {4, 0}});  // across row 0; no cell is left to fill
-    auto result = GeneratePuzzle(sheet, Settings(3, 1, UpperAlphabet, {"A*B"}), random, sink);
+    auto result = GeneratePuzzle(sheet, FixtureSettings(3, 1, UpperAlphabet, {"A*B"}), random, sink);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(sheet.MojiTable, std::vector<SjisText>{"A*B"});
 
     // A one-letter word can never take the "*" cell, so no attempt can hold both words.
     SeededRandom seeded(1);
-    result = GeneratePuzzle(sheet, Settings(3, 1, UpperAlphabet, {"A*B", "Z"}), seeded, sink);
+    result = GeneratePuzzle(sheet, FixtureSettings(3, 1, UpperAlphabet, {"A*B", "Z"}), seeded, sink);
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(result.attempts, 1000);
 }
@@ -270,7 +260,7 @@ TEST(Generation, MixedWidthsGoIntoTheGridAsTheKindsWidthAndTheListStaysAsTyped) 
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(9);
-    const auto result = GeneratePuzzle(sheet, Settings(5, 5, Katakana, {"ABC", "ｶﾞｽ"}), random, sink);
+    const auto result = GeneratePuzzle(sheet, FixtureSettings(5, 5, Katakana, {"ABC", "ｶﾞｽ"}), random, sink);
     ASSERT_TRUE(result.completed);
     EXPECT_EQ(sheet.WordList, (std::vector<SjisText>{"ABC", Sjis("ｶﾞｽ")}));
     ExpectWordsWhereTheirRecordsSay(sheet, Katakana);  // reads ＡＢＣ and ガス from the grid
@@ -283,10 +273,10 @@ TEST(Generation, BadSettingsAndTheWrongDriverAreRefused) {
     Worksheet sheet;
     RecordingSink sink;
     SeededRandom random(1);
-    EXPECT_THROW(GeneratePuzzle(sheet, Settings(0, 5, UpperAlphabet, {}), random, sink), std::invalid_argument);
-    EXPECT_THROW(GeneratePuzzle(sheet, Settings(5, 51, UpperAlphabet, {}), random, sink), std::invalid_argument);
-    EXPECT_THROW(MakeAlphabetTable(sheet, Settings(5, 5, Hiragana, {}), random, sink), std::invalid_argument);
-    EXPECT_THROW(Make2ByteMojiTable(sheet, Settings(5, 5, LowerAlphabet, {}), random, sink), std::invalid_argument);
+    EXPECT_THROW(GeneratePuzzle(sheet, FixtureSettings(0, 5, UpperAlphabet, {}), random, sink), std::invalid_argument);
+    EXPECT_THROW(GeneratePuzzle(sheet, FixtureSettings(5, 51, UpperAlphabet, {}), random, sink), std::invalid_argument);
+    EXPECT_THROW(MakeAlphabetTable(sheet, FixtureSettings(5, 5, Hiragana, {}), random, sink), std::invalid_argument);
+    EXPECT_THROW(Make2ByteMojiTable(sheet, FixtureSettings(5, 5, LowerAlphabet, {}), random, sink), std::invalid_argument);
 }
 
 }  // namespace

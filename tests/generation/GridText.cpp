@@ -41,4 +41,15 @@ std::vector<std::string> GridToText(const std::vector<SjisText>& rows, int cellB
     return out;
 }
 
+WorksheetSettings FixtureSettings(int cols, int rows, KindOfCharacter kind, const std::vector<std::string>& utf8Words,
+                                  DirectionSet directions) {
+    WorksheetSettings s;
+    s.YokoMasu = cols;
+    s.TateMasu = rows;
+    s.KindOfCharacter = kind;
+    s.AllowedDirections = directions;
+    for (const auto& w : utf8Words) s.WordMemoLines.push_back(Sjis(w));
+    return s;
+}
+
 }  // namespace nazorio::testing

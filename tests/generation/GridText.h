@@ -29,4 +29,8 @@ std::vector<std::string> GridToText(const std::vector<SjisText>& rows, int cellB
 // UTF-8 -> code page 932, failing the test when a character does not convert.
 SjisText Sjis(const std::string& utf8);
 
+// Settings for a generation fixture: the grid, the kind, the words (UTF-8) and the directions.
+WorksheetSettings FixtureSettings(int cols, int rows, KindOfCharacter kind, const std::vector<std::string>& utf8Words,
+                                  DirectionSet directions = {});
+
 }  // namespace nazorio::testing

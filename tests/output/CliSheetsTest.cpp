@@ -3,16 +3,28 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "../print/PdfProbe.h"
 #include "PdfBytes.h"
 
 namespace nazorio::cli {
 namespace {
+
+// A word file in `dir`, or an empty name when it could not be written.
+QString WriteWords(const QTemporaryDir& dir, const char* bytes) {
+    const QString words = dir.filePath("words.txt");
+    QFile file(words);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) return {};
+    return words;
+}
 
 CliParse Parse(std::vector<std::string> args) {
     args.push_back("words.txt");
@@ -77,11 +89,8 @@ TEST(CliSheetOptions, ApplyToWhatTheSheetReads) {
 
 TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("CAT\r\nDOG\r\n");
-    file.close();
+    const QString words = WriteWords(dir, "CAT\r\nDOG\r\n");
+    ASSERT_FALSE(words.isEmpty());
     const std::string question = dir.filePath("q.png").toStdString();
 
     std::ostringstream out, err;
@@ -91,24 +100,58 @@ TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
 }
 
+void StartWithoutDisplay(QProcess& cli, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    cli.setProcessEnvironment(env);
+    cli.start(NAZORIO_CLI_PATH, args);
+}
+
+// A class set: page k of each PDF shows puzzle k of the JSON under its own number, so
+// the answer page k answers the question page k.
+TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
+    QTemporaryDir dir;
+    const QString words = WriteWords(dir, "りんご\nみかん\nすいか\nぶどう\nいちご\nさくらんぼ\nなし\nもも\n");
+    ASSERT_FALSE(words.isEmpty());
+    const QString question = dir.filePath("question.pdf");
+    const QString answer = dir.filePath("answer.pdf");
+
+    QProcess cli;
+    StartWithoutDisplay(cli, {"--kind", "hiragana", "--seed", "11", "--count", "3", "--number", "7", "--question",
+                              question, "--answer", answer, words});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonArray puzzles = QJsonDocument::fromJson(cli.readAllStandardOutput()).array();
+    ASSERT_EQ(puzzles.size(), 3);
+
+    for (const QString& pdf : {question, answer}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_EQ(test::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
+        EXPECT_EQ(test::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.7-9)"));
+        for (int k = 0; k < 3; ++k) {
+            const QString page = QString::number(k + 1);
+            QString text = test::RunTool(QStringLiteral("pdftotext"), {"-f", page, "-l", page, pdf, "-"});
+            text.remove(QChar(u' ')).remove(u'\n').remove(u'\f');
+            EXPECT_TRUE(text.contains(QStringLiteral("問題No.%1").arg(7 + k))) << k;
+            QString grid;
+            for (const QJsonValue& row : puzzles[k].toObject()["grid"].toArray()) grid += row.toString();
+            EXPECT_TRUE(text.contains(grid)) << k << ": " << text.toStdString();
+        }
+    }
+}
+
 // The command as a process with no display and no platform chosen: it must pick the
 // offscreen platform by itself.
 TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
     QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ねこ\nいぬ\nうさぎ\n");
-    file.close();
+    const QString words = WriteWords(dir, "ねこ\nいぬ\nうさぎ\n");
+    ASSERT_FALSE(words.isEmpty());
     const QString png = dir.filePath("question.png");
     const QString pdf = dir.filePath("answer.pdf");
 
     QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
-    cli.setProcessEnvironment(env);
-    cli.start(NAZORIO_CLI_PATH, {"--kind", "hiragana", "--seed", "5", "--question", png, "--answer", pdf,
-                                 "--scale", "1", "--number", "31", words});
+    StartWithoutDisplay(cli, {"--kind", "hiragana", "--seed", "5", "--question", png, "--answer", pdf, "--scale", "1",
+                              "--number", "31", words});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_TRUE(cli.readAllStandardOutput().contains("\"grid\""));

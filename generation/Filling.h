@@ -1,0 +1,31 @@
+// The filling step: a random filler in every empty cell, then new draws for the
+// fillers that let a word be read again where its answer record does not put it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Generation.h"
+#include "RandomSource.h"
+#include "WordCells.h"
+#include "Worksheet.h"
+
+namespace nazorio {
+
+struct FillRequest {
+    KindOfCharacter kind = UpperAlphabet;
+    DirectionSet directions;  // the ways a word may be read; one-cell words are read in any
+    const std::vector<WordCellsResult>* words = nullptr;  // ShuffledWords as cells, every one placed
+    const std::vector<AnswerRecord>* answers = nullptr;   // their records, at least as many
+};
+
+// `rows` hold the placed words; bit c of emptyCells[r] is set when cell c+1 of row r is
+// empty. Each empty cell gets one draw, rows from the top and cells from the left; then,
+// only where that lets a word be read at a place no record of it names using a filler
+// cell, such fillers are drawn again from the same set (never a word's cell) until none
+// is left or no filler can avoid one. A grid that needs no second draw is the grid of
+// the first draws. Returns the readings that remain (see GenerationResult).
+std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vector<std::uint64_t>& emptyCells,
+                                   const FillRequest& request, RandomSource& random);
+
+}  // namespace nazorio
