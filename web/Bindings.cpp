@@ -11,13 +11,13 @@
 
 #include "CaseMapping.h"
 #include "Cp932.h"
-#include "Generation.h"
 #include "IntegerText.h"
 #include "Json.h"
 #include "KanaMapping.h"
 #include "LineEnds.h"
 #include "PageCanvas.h"
 #include "PuzzleJson.h"
+#include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "Renderer.h"
 #include "WordFile.h"
@@ -32,8 +32,8 @@ using cli::JsonString;
 constexpr std::size_t kWordMemoLimitBytes = 1 << 20;
 
 struct Session {
-    Worksheet sheet;
-    WorksheetSettings settings;  // of the last generation; the sheets are laid out with them
+    std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set
+    WorksheetSettings settings;      // of the last generation; the sheets are laid out with them
     std::string reply;
     std::string bytes;
 };
@@ -71,11 +71,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE Session* nazorio_session_new() { return new Session; }
 EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 
-// A new puzzle, made exactly as nazorio-cli makes it: the settings, the memo's lines in
-// code page 932, one SeededRandom from the decimal seed, GeneratePuzzle.
+// New puzzles, made exactly as nazorio-cli makes them: the settings, the memo's lines in
+// code page 932, one SeededRandom from the decimal seed for the whole set, and each
+// puzzle by GenerateDistinct. One puzzle answers with its JSON; a set (count 2..40) with
+// the array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
-                                                  int yoko, const char* seedText, const char* memoText) {
-    if (kind < UpperAlphabet || kind > KyoikuKanji || cols < 1 || cols > 50 || rows < 1 || rows > 50)
+                                                  int yoko, const char* seedText, const char* memoText, int count) {
+    if (kind < UpperAlphabet || kind > KyoikuKanji || cols < 1 || cols > 50 || rows < 1 || rows > 50 || count < 1 ||
+        count > 40)
         return Reply(*s, ErrorJson("invalid settings"));
     const std::string_view seedView(seedText);
     std::uint64_t seed = 0;
@@ -98,17 +101,29 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
 
     SeededRandom random(seed);
     KeptWarning sink;
-    const GenerationResult result = GeneratePuzzle(s->sheet, settings, random, sink);
+    s->puzzles.clear();
+    std::string json;
+    bool completed = true;
+    for (int k = 0; k < count && completed; ++k) {
+        Worksheet sheet;
+        const GenerationResult result = cli::GenerateDistinct(sheet, settings, random, sink, s->puzzles);
+        completed = result.completed;
+        sheet.PreviewReady = 1;
+        json += (k == 0 ? "" : ",") + cli::PuzzleJson(sheet, result);
+        s->puzzles.push_back(std::move(sheet));
+    }
     s->settings = std::move(settings);
-    s->sheet.PreviewReady = 1;
-    return Reply(*s, cli::PuzzleJson(s->sheet, result));
+    return Reply(*s, count == 1 ? json : "[" + json + "]");
 }
 
-// One sheet of the last puzzle on a page of width x height canvas units; what the page
-// shows beside the grid is read now, as the window's renderer reads its controls.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int answersFlag, int width, int height,
+// One sheet of puzzle `index` of the last generation on a page of width x height canvas
+// units; what the page shows beside the grid is read now, as the window's renderer
+// reads its controls.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answersFlag, int width, int height,
                                                 const char* sentence1, const char* sentence2, int listHidden,
                                                 int printNo, const char* gridFace, int r, int g, int b) {
+    if (index < 0 || static_cast<std::size_t>(index) >= s->puzzles.size()) return Reply(*s, ErrorJson("no puzzle"));
+    Worksheet& sheet = s->puzzles[static_cast<std::size_t>(index)];
     std::string error;
     auto q1 = ToSjis(sentence1, "問題文の1行目", error);
     if (!q1) return Reply(*s, ErrorJson(error));
@@ -117,11 +132,11 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int answersFlag, int
     s->settings.Qsentence1 = std::move(*q1);
     s->settings.Qsentence2 = std::move(*q2);
     s->settings.MojiVisible = listHidden != 0 ? 1 : 0;
-    s->sheet.PrintNo = printNo;
-    s->sheet.GridFontName = gridFace;
-    s->sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    sheet.PrintNo = printNo;
+    sheet.GridFontName = gridFace;
+    sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
     web::PageCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, s->sheet, s->settings);
+    MakePrint(canvas, width, height, answersFlag, sheet, s->settings);
     return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");
 }
 

@@ -215,7 +215,7 @@
   const state = {
     printNo: 1,        // the number on the sheets: set at start and by each print
     puzzle: null,      // the last preview's puzzle: { seed, request, json }
-    printing: null,    // the number being printed, between preparing and finishing a print
+    printing: null,    // { number, count } of the sheets being printed, between preparing and finishing a print
     title: document.title,  // the page's own title, given back after printing
     lastPreviewMs: 0,
     firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
@@ -266,20 +266,22 @@
       form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value];
   }
 
-  function generate(seed, request) {
+  // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them.
+  function generate(seed, request, count) {
     const [kind, cols, rows, tate, naname, yoko, words] = request;
     const reply = call('nazorio_generate',
-      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string'],
-      [session, kind, cols, rows, tate, naname, yoko, seed, words]);
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
+      [session, kind, cols, rows, tate, naname, yoko, seed, words, count]);
     if (reply.error) { showMessage(reply.error, true); return null; }
     return reply;
   }
 
-  function render(answers, width, height, number) {
+  // A sheet of puzzle `index` of the last generation.
+  function render(index, answers, width, height, number) {
     const c = colorOf(form.color.value);
     const reply = call('nazorio_render',
-      ['number', 'number', 'number', 'number', 'string', 'string', 'number', 'number', 'string', 'number', 'number', 'number'],
-      [session, answers, width, height, form.sentence1.value, form.sentence2.value, selectedIndex('list'), number,
+      ['number', 'number', 'number', 'number', 'number', 'string', 'string', 'number', 'number', 'string', 'number', 'number', 'number'],
+      [session, index, answers, width, height, form.sentence1.value, form.sentence2.value, selectedIndex('list'), number,
         form.face.value, c[0], c[1], c[2]]);
     if (reply.error) { showMessage(reply.error, true); return null; }
     return reply.ops;
@@ -290,7 +292,7 @@
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(PREVIEW_W * ratio);
     const h = Math.round(PREVIEW_H * ratio);
-    const ops = render(1, w, h, state.printNo);
+    const ops = render(0, 1, w, h, state.printNo);
     if (!ops) return false;
     form.sheet.width = w;
     form.sheet.height = h;
@@ -306,7 +308,7 @@
     clearMessage();
     const useSeed = seed || randomSeed();
     const request = generationRequest();
-    const puzzle = generate(useSeed, request);
+    const puzzle = generate(useSeed, request, 1);
     if (!puzzle) return;
     state.puzzle = { seed: useSeed, request, json: puzzle };
     if (puzzle.warning) showMessage(puzzle.warning, false);
@@ -331,37 +333,44 @@
     return svg;
   }
 
-  // The sheets to print: for each copy a question sheet and its answer sheet. Copy 1 is
-  // the previewed puzzle; copy k is the puzzle of the previewed seed + k - 1.
+  // The sheets to print: for each puzzle a question sheet and its answer sheet. A class
+  // set is the set nazorio-cli --count makes from the previewed seed and settings: its
+  // first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
     form.printPages.replaceChildren();  // never the sheets of an earlier print
     if (!state.puzzle) return false;
     const number = strToInt(form.number.value);
     if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
     clearMessage();
-    const pages = [];
     const copies = copiesWanted();
-    const base = BigInt(state.puzzle.seed);
-    for (let k = 0; k < copies; ++k) {
-      if (k > 0 && !generate(BigInt.asUintN(64, base + BigInt(k)).toString(), state.puzzle.request)) return false;
-      const question = render(0, PRINT_W, PRINT_H, number);
-      const answer = render(1, PRINT_W, PRINT_H, number);
+    let count = 1;
+    if (copies > 1) {
+      const set = generate(state.puzzle.seed, state.puzzle.request, copies);
+      if (!set) return false;
+      count = set.length;
+      const warning = set[count - 1].warning;
+      if (warning) showMessage(warning, false);
+    }
+    const pages = [];
+    for (let k = 0; k < count; ++k) {
+      const question = render(k, 0, PRINT_W, PRINT_H, (number + k) | 0);
+      const answer = render(k, 1, PRINT_W, PRINT_H, (number + k) | 0);
       if (!question || !answer) return false;
       pages.push(sheetSvg(question), sheetSvg(answer));
     }
-    if (copies > 1) generate(state.puzzle.seed, state.puzzle.request);  // the previewed puzzle is the current one again
     form.printPages.replaceChildren(...pages);
-    state.printing = number;
+    state.printing = { number, count };
     state.title = document.title;
     document.title = 'パズモ(No.' + number + ')';
     return true;
   }
 
-  // After printing: the title back, and the next number, as the window does after its two jobs.
+  // After printing: the title back, and the next number, as the window does after its two
+  // jobs (after a class set, the number after its last puzzle's).
   function finishPrint() {
     if (state.printing === null) return;
     document.title = state.title;
-    state.printNo = (state.printing + 1) | 0;
+    state.printNo = (state.printing.number + state.printing.count) | 0;
     state.printing = null;
     form.number.value = String(state.printNo);
     writeFragment();

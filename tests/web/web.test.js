@@ -153,26 +153,39 @@ test('one core: the page\'s grid and answers equal nazorio-cli\'s for the same s
 function pdfInfo(file) {
   return execFileSync('pdfinfo', [file], { encoding: 'utf8' });
 }
-function darkPixelsOfPdfPage(file, n) {
+// Page n of a PDF as a gray image: one byte a pixel.
+function pdfPageGray(file, n) {
   const out = path.join(scratch, 'page');
-  execFileSync('pdftoppm', ['-gray', '-r', '40', '-f', String(n), '-l', String(n), file, out]);
-  const pgm = fs.readdirSync(scratch).find((f) => f.startsWith('page') && f.endsWith('.pgm'));
-  const bytes = fs.readFileSync(path.join(scratch, pgm));
-  fs.rmSync(path.join(scratch, pgm));
-  // Binary PGM: three header lines (magic, size, maximum), then one byte a pixel.
+  execFileSync('pdftoppm', ['-gray', '-r', '72', '-f', String(n), '-l', String(n), '-singlefile', file, out]);
+  const bytes = fs.readFileSync(out + '.pgm');
+  fs.rmSync(out + '.pgm');
+  // Binary PGM: three header lines (magic, size, maximum), then the pixels.
   let offset = 0;
   for (let lines = 0; lines < 3; ++offset) if (bytes[offset] === 0x0a) ++lines;
-  let dark = 0;
-  for (let i = offset; i < bytes.length; ++i) if (bytes[i] < 128) ++dark;
-  return dark;
+  return bytes.subarray(offset);
+}
+// Pixels that page b darkens against page a: what the answer sheet adds to the question sheet.
+function pixelsAdded(file, a, b) {
+  const question = pdfPageGray(file, a);
+  const answer = pdfPageGray(file, b);
+  let added = 0;
+  let removed = 0;
+  for (let i = 0; i < question.length; ++i) {
+    if (answer[i] + 64 < question[i]) ++added;
+    if (question[i] + 64 < answer[i]) ++removed;
+  }
+  return { added, removed };
 }
 const pdfText = (file, n) => execFileSync('pdftotext', ['-f', String(n), '-l', String(n), file, '-'], { encoding: 'utf8' });
 
-test('print to PDF: question and answer sheets per copy, A4 portrait, titled, number advanced', async () => {
+test('print to PDF: question and answer sheets per puzzle, A4 portrait, titled, number advanced', async () => {
+  const words = ['りんご', 'みかん', 'ぶどう'];
+  const wordFile = path.join(scratch, 'set-words.txt');
+  fs.writeFileSync(wordFile, words.join('\n'));
   for (const copies of [1, 3]) {
-    const { page } = await openPage('kind=hiragana&cols=15&rows=15&number=3&seed=5&copies=' + copies + '&words=りんご,みかん,ぶどう');
+    const { page } = await openPage('kind=hiragana&cols=15&rows=15&number=3&seed=5&copies=' + copies + '&words=' + words.join(','));
     const shown = await puzzle(page);
-    // Typing after the preview changes neither the puzzle printed nor the copies' words.
+    // Typing after the preview changes neither the puzzle printed nor the class set's words.
     await page.$eval('#words', (e) => { e.value = 'すいか'; });
     const file = path.join(scratch, 'sheets.pdf');
     fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
@@ -181,25 +194,24 @@ test('print to PDF: question and answer sheets per copy, A4 portrait, titled, nu
     assert.match(info, /^Title:\s+パズモ\(No\.3\)$/m);
     assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
     assert.equal(await page.title(), 'ナゾリオ', 'the title is the page\'s own again after printing');
-    assert.equal(await page.$eval('#number', (e) => e.value), '4');
-    assert.match(page.url(), /number=4/);
+    assert.equal(await page.$eval('#number', (e) => e.value), String(3 + copies));
+    assert.match(page.url(), new RegExp('number=' + (3 + copies)));
+    assert.match(page.url(), /words=%E3%82%8A/, 'the link keeps the previewed words');
 
+    // The class set is nazorio-cli's for the same seed: grid k on sheets 2k+1 and 2k+2, numbered upwards.
+    const set = copies === 1 ? [shown] : JSON.parse(execFileSync(CLI, ['--kind', 'hiragana', '--seed', '5',
+      '--count', String(copies), wordFile], { encoding: 'utf8' }));
+    assert.equal(set.length, copies);
+    assert.deepEqual(set[0], shown, 'the first puzzle of the set is the previewed one');
     const squeeze = (s) => s.replace(/\s+/g, '');
-    const question = pdfText(file, 1);
-    assert.ok(squeeze(question).includes(squeeze(shown.grid.join(''))), 'the grid is text in the PDF');
-    assert.ok(question.includes('問題No.3'));
-    assert.equal(squeeze(pdfText(file, 2)), squeeze(question), 'the answer sheet holds the same text');
     for (let k = 0; k < copies; ++k) {
-      const q = darkPixelsOfPdfPage(file, 2 * k + 1);
-      const a = darkPixelsOfPdfPage(file, 2 * k + 2);
-      assert.ok(a > q + 30, 'copy ' + (k + 1) + ': the answer page adds the outlines (' + q + ' -> ' + a + ')');
-    }
-    if (copies > 1) {
-      const grids = [1, 3, 5].map((n) => squeeze(pdfText(file, n)));
-      assert.equal(new Set(grids).size, copies, 'each copy is a different puzzle');
-      for (const g of grids) assert.ok(g.includes('りんごみかんぶどう') && !g.includes('すいか'), 'copies list the previewed words');
-      assert.match(page.url(), /words=%E3%82%8A/, 'the link keeps the previewed words');
-      assert.deepEqual(await puzzle(page), shown, 'the previewed puzzle stays the current one');
+      const question = pdfText(file, 2 * k + 1);
+      assert.ok(squeeze(question).includes(squeeze(set[k].grid.join(''))), 'puzzle ' + (k + 1) + ': its grid is text in the PDF');
+      assert.ok(question.includes('問題No.' + (3 + k)));
+      assert.ok(squeeze(question).includes(words.join('')) && !question.includes('すいか'), 'the previewed words');
+      assert.equal(squeeze(pdfText(file, 2 * k + 2)), squeeze(question), 'the answer sheet holds the same text');
+      const { added, removed } = pixelsAdded(file, 2 * k + 1, 2 * k + 2);
+      assert.ok(added > 100 && removed === 0, 'puzzle ' + (k + 1) + ': the answer page only adds the outlines (' + added + ' added, ' + removed + ' removed)');
     }
     await page.close();
   }
