@@ -1,5 +1,6 @@
 #include "WordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,14 +49,20 @@ WordLines WordLinesFromBytes(std::string_view bytes) {
     return result;
 }
 
-WordLines ReadWordFile(const std::string& path) {
+WordLines ReadWordFile(const std::string& path, std::size_t limitBytes) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return {{}, "cannot read '" + path + "': " + std::strerror(errno)};
     std::string bytes;
     char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
+    // One byte beyond the limit tells that the file is too big without reading all of it.
+    while (bytes.size() <= limitBytes && (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, std::min(n, limitBytes + 1 - bytes.size()));
+    }
     if (std::ferror(file.get())) return {{}, "cannot read '" + path + "': " + std::strerror(errno)};
+    if (bytes.size() > limitBytes) {
+        return {{}, "'" + path + "' is larger than " + std::to_string(limitBytes) + " bytes; a word list is far smaller"};
+    }
     WordLines lines = WordLinesFromBytes(bytes);
     if (!lines.error.empty()) lines.error = path + " " + lines.error;
     return lines;

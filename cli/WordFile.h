@@ -2,6 +2,7 @@
 // the file access so that tests can drive them with bytes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ struct WordLines {
 // that code page 932 lacks is an error naming it and its line, never a "?".
 WordLines WordLinesFromBytes(std::string_view bytes);
 
-// Reads the file; an unreadable file is an error naming it.
-WordLines ReadWordFile(const std::string& path);
+// The largest word file read, in bytes: the window's memo takes no more either.
+// Far beyond any worksheet's words; a bigger file is a mistake, not a word list.
+constexpr std::size_t kWordFileLimitBytes = 1 << 20;
+
+// Reads the file; an unreadable file, or one over the limit (not read beyond it), is
+// an error naming it.
+WordLines ReadWordFile(const std::string& path, std::size_t limitBytes = kWordFileLimitBytes);
 
 }  // namespace nazorio::cli

@@ -31,7 +31,6 @@ constexpr unsigned char kVoicedMark = 0xDE;      // ﾞ
 constexpr unsigned char kSemiVoicedMark = 0xDF;  // ﾟ
 
 bool IsHalfWidthKana(unsigned char b) { return b >= 0xA1 && b <= 0xDF; }
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 // Single bytes that code page 932 gives no character.
 bool IsNoCharacter(unsigned char b) { return b == 0x80 || b == 0xA0 || b >= 0xFD; }
 
@@ -61,7 +60,7 @@ WordCellsResult SingleByteCells(std::string_view word) {
             ++i;
             continue;
         }
-        if (i + 1 >= word.size() || !IsTrailByte(static_cast<unsigned char>(word[i + 1]))) {
+        if (i + 1 >= word.size() || !text::IsTrailByte(static_cast<unsigned char>(word[i + 1]))) {
             return {{}, 0, WordProblem::BrokenCharacter};
         }
         const auto code = static_cast<std::uint16_t>((b << 8) | static_cast<unsigned char>(word[i + 1]));
@@ -82,7 +81,7 @@ WordCellsResult DoubleByteCells(std::string_view word) {
     for (std::size_t i = 0; i < word.size();) {
         const auto b = static_cast<unsigned char>(word[i]);
         if (text::IsLeadByte(b)) {
-            if (i + 1 >= word.size() || !IsTrailByte(static_cast<unsigned char>(word[i + 1]))) {
+            if (i + 1 >= word.size() || !text::IsTrailByte(static_cast<unsigned char>(word[i + 1]))) {
                 return {{}, 0, WordProblem::BrokenCharacter};
             }
             result.cells += word.substr(i, 2);

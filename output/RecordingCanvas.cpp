@@ -1,6 +1,8 @@
 #include "RecordingCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace nazorio {
 namespace {
@@ -95,7 +97,9 @@ void RecordingCanvas::Text(int x, int y, std::string_view sjis) {
 int RecordingCanvas::TextWidth(std::string_view sjis) {
     calls_.push_back({RecordedCall::Op::TextWidth, {}, std::string(sjis)});
     if (fontHeight_ <= 0) return 0;
-    return static_cast<int>(sjis.size()) * fontHeight_ / 2;
+    // A huge font on a huge page must not overflow the fixed rule: saturate like the layout does.
+    const auto width = static_cast<long long>(sjis.size()) * fontHeight_ / 2;
+    return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }
 
 std::string RecordingCanvas::Log() const {

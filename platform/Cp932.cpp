@@ -95,14 +95,16 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     for (std::size_t i = 0; i < cp932.size();) {
         const auto b = static_cast<unsigned char>(cp932[i]);
         if (IsLeadByte(b)) {
+            // An undefined pair, or a lead byte without a trail byte, shows as one "・".
             char32_t c = 0x30FB;
-            if (i + 1 < cp932.size()) {
+            const std::size_t len = CharLengthAt(cp932, i);
+            if (len == 2) {
                 const auto trail = static_cast<unsigned char>(cp932[i + 1]);
                 const char32_t decoded = t.pairs[static_cast<std::size_t>(b * 256 + trail)];
                 if (decoded != 0) c = decoded;
             }
             AppendUtf8(out, c);
-            i += 2;
+            i += len;
         } else {
             AppendUtf8(out, b == 0 ? char32_t{0} : t.single[b]);
             ++i;
@@ -166,8 +168,12 @@ bool LooksLikeUtf8WordFile(std::string_view bytes) {
 
 std::string DecodeWordFile(std::string_view bytes) {
     if (!LooksLikeUtf8WordFile(bytes)) return Cp932ToUtf8(bytes);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    // Only a file with a byte-order mark gets here unchecked; keep the result valid UTF-8.
+    // Every leading mark: a toolkit string drops one at its start, so one left here
+    // would vanish from the window's copy but not from the headless command's.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // Only a file with a byte-order mark gets here unchecked; keep the result valid UTF-8,
+    // in the forms that code page 932 holds, so that saving what was loaded and loading
+    // it again shows the same text.
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
@@ -181,7 +187,7 @@ std::string DecodeWordFile(std::string_view bytes) {
             i += len;
         }
     }
-    return out;
+    return NormalizeJisForms(out);
 }
 
 }  // namespace nazorio::text

@@ -13,9 +13,17 @@ namespace nazorio::text {
 // Lead bytes of a double-byte character: 0x81-0x9F and 0xE0-0xFC.
 constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-// Byte length of the character that starts at s[i] (2 for a lead byte with a trail, else 1).
+// Bytes that can follow a lead byte: 0x40-0x7E and 0x80-0xFC.
+constexpr bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Byte length of the character that starts at s[i]: 2 for a lead byte with a trail byte
+// after it, else 1. A lead byte before anything else (a line end, a space) stands
+// alone, so that the byte after it is never swallowed.
 inline std::size_t CharLengthAt(std::string_view s, std::size_t i) {
-    return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+                   IsTrailByte(static_cast<unsigned char>(s[i + 1]))
+               ? 2
+               : 1;
 }
 
 // Decodes every byte string; bytes that are no character decode as Windows shows them
@@ -40,7 +48,7 @@ std::string CharToUtf8(char32_t c);
 
 // Word-list files: UTF-8 when they start with a byte-order mark, or are valid UTF-8
 // holding a character at U+0800 or above; code page 932 otherwise. Returns UTF-8
-// without the byte-order mark; line ends are left as they are.
+// without the byte-order mark, JIS-style forms normalised; line ends are left as they are.
 bool LooksLikeUtf8WordFile(std::string_view bytes);
 std::string DecodeWordFile(std::string_view bytes);
 

@@ -10,6 +10,9 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-apps poppler-utils
   cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript
+  libcups2-dev  # the printing service's answer to each print job
+  clang libclang-rt-14-dev  # libFuzzer targets in fuzz/
+  llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
   emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
   chromium               # the browser edition's tests (Node and npm come with the machine)
 )

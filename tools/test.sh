@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything, then builds and runs every test twice: a normal build with
-# strict warnings, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# strict warnings, and one under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then runs every fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -15,3 +16,5 @@ tools/test-web.sh build/release/cli/nazorio-cli
 
 tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNAZORIO_SANITIZE=ON -DNAZORIO_BENCHMARKS=OFF
 ctest --test-dir build/sanitize --output-on-failure --timeout 900
+
+tools/fuzz-ci.sh 20

@@ -78,6 +78,7 @@ void TForm1::btnPrintClick() {
 
     const PrintOutcome outcome = PrintJob(Printing().Printer).Print(
         Sheet.PrintNo, [this](Canvas& canvas, int pageWidth, int pageHeight, int answersFlag) {
+            if (Printing().BeforeSheet) Printing().BeforeSheet(answersFlag);
             MakePrint(canvas, pageWidth, pageHeight, answersFlag);
         });
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <functional>
 
 #include "FontColorDialog.h"
 #include "Fmain.h"
@@ -12,6 +13,9 @@ namespace nazorio {
 struct TForm1::PrintState {
     QPrinter Printer{QPrinter::HighResolution};
     TFontColorDialog* fdFontChange = nullptr;  // owned by the window, made at first use
+    // Called before each sheet is drawn (answersFlag 0, then 1): by then the sheets
+    // before it are with the printing service. Tests break the service here.
+    std::function<void(int answersFlag)> BeforeSheet;
 };
 
 }  // namespace nazorio

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <cups/cups.h>
 
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
@@ -110,6 +111,21 @@ void PrintJob::PrintDocument(int answersFlag, const DrawSheet& draw, const QStri
         throw;
     }
     if (!painter.end()) Fail(QStringLiteral("印刷を完了できません（%1）").arg(printer_.docName()));
+    if (printer_.outputFormat() == QPrinter::NativeFormat) CheckTakenByService(answersFlag);
+}
+
+void PrintJob::CheckTakenByService(int answersFlag) const {
+    // Qt hands the finished document to the printing service and drops the answer; the
+    // service's last answer on this thread is that hand-over's. A sheet it did not take
+    // is lost: say which, so that the teacher prints again.
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+    const QString cause = QString::fromUtf8(cupsLastErrorString());
+    const QString name = printer_.printerName().isEmpty() ? QStringLiteral("(なし)") : printer_.printerName();
+    Fail(answersFlag == 0
+             ? QStringLiteral("問題用紙を印刷できませんでした（プリンター: %1、%2）。印刷サービスが動いているか確かめて、もう一度印刷して下さい。")
+                   .arg(name, cause)
+             : QStringLiteral("解答用紙を印刷できませんでした（プリンター: %1、%2）。問題用紙は送られています。印刷サービスが動いているか確かめて、もう一度印刷して下さい。")
+                   .arg(name, cause));
 }
 
 }  // namespace nazorio

@@ -48,13 +48,16 @@ public:
     // - A PDF file chosen in the setup dialog: two files beside it, "<name>_問題.pdf"
     //   and "<name>_解答.pdf" (into it, by title, when the choice is a folder).
     // - No queue at all: two files named after the title in noQueueFolder.
-    // Throws PrintError when a document cannot be begun or finished; an exception from
+    // Throws PrintError when a document cannot be begun or finished, or the printing
+    // service does not take it (the sheets before it stay sent); an exception from
     // `draw` aborts the document and passes through. The printer's output file name is
     // left as it was.
     PrintOutcome Print(std::int32_t printNo, const DrawSheet& draw);
 
 private:
     void PrintDocument(int answersFlag, const DrawSheet& draw, const QString& pdfFile);
+    // Throws PrintError when the printing service did not take the document just ended.
+    void CheckTakenByService(int answersFlag) const;
     QStringList PdfTargets(const QString& title) const;
 
     QPrinter& printer_;

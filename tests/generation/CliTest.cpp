@@ -106,6 +106,13 @@ TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
     EXPECT_NE(lacking.error.find("U+1F415"), std::string::npos) << lacking.error;
 }
 
+TEST(WordFile, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
+    // Found by fuzzing: the command read one word where the window showed two.
+    const WordLines lines = WordLinesFromBytes("x\x81\ny\x82");
+    ASSERT_TRUE(lines.error.empty()) << lines.error;
+    EXPECT_EQ(lines.lines, (std::vector<SjisText>{"x\x81\x45", "y\x81\x45"}));  // x・, y・
+}
+
 TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
     EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(JsonString("\r\n\t\x01\x1f"), "\"\\r\\n\\t\\u0001\\u001f\"");
@@ -216,8 +223,9 @@ TEST_F(CliRunTest, ExtraReadingsNameTheWordAndWhereItCanAlsoBeRead) {
 
 TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
     const auto lacking = Write("emoji.txt", "ok\n🐕\n");
+    const auto huge = Write("huge.txt", std::string(kWordFileLimitBytes + 1, 'A'));
     const std::vector<std::vector<std::string>> cases = {
-        {"--cols", "99", "x.txt"}, {"/nonexistent/words.txt"}, {lacking}};
+        {"--cols", "99", "x.txt"}, {"/nonexistent/words.txt"}, {lacking}, {huge}};
     for (const auto& args : cases) {
         EXPECT_EQ(Run(args), BadUsage);
         EXPECT_TRUE(out_.str().empty());
@@ -225,6 +233,14 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
         EXPECT_EQ(e.rfind("nazorio-cli: ", 0), 0u) << e;
         EXPECT_EQ(e.find('\n'), e.size() - 1) << e;
     }
+}
+
+TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
+    const auto file = Write("limit.txt", "AB\nCD\n");
+    EXPECT_EQ(ReadWordFile(file, 6).lines, (std::vector<SjisText>{"AB", "CD"}));
+    const WordLines over = ReadWordFile(file, 5);
+    EXPECT_TRUE(over.lines.empty());
+    EXPECT_NE(over.error.find("larger than 5 bytes"), std::string::npos) << over.error;
 }
 
 }  // namespace

@@ -321,6 +321,17 @@ TEST(MakePrint, SurvivesPageSizesAtTheEndsOfTheRange) {
     }
 }
 
+TEST(MakePrint, MeasuresTheWidestGridOnTheLargestPageWithoutOverflow) {
+    // Found by fuzzing: the recording canvas's width rule overflowed for a cell this big.
+    const Worksheet sheet = Sheet(Rows(50, 100), {"AB"}, {{1, 0, 1, 0}});
+    const RecordingCanvas canvas = Draw(sheet, Settings(KyoikuKanji, 50, 50), 1, INT_MAX, INT_MAX);
+    const auto grid = GridTexts(canvas);
+    ASSERT_EQ(grid.size(), 2500u);
+    // Centred by the width of 198 half cells, computed whole although the product exceeds int.
+    const long long cell = grid[0].fontHeight;
+    EXPECT_EQ(grid[0].x, (INT_MAX - 198 * cell / 2) / 2) << "cell " << cell;
+}
+
 TEST(MakePrint, TakesGridSizesOutsideOneToFiftyAsTheNearestEnd) {
     const Worksheet sheet = Sheet(Rows(1, 4));
     const auto cellAndLeft = [&](int columns, int rows) {

@@ -79,5 +79,23 @@ TEST(WordFile, EncodingRule) {
     EXPECT_EQ(DecodeWordFile("\xEF\xBB\xBF" "\x82\xA0" "a"), "\uFFFD\uFFFD" "a");
 }
 
+// Inputs the fuzzer found (fuzz/README.md), each once a fault.
+TEST(Cp932, ALeadByteWithoutATrailByteStandsAloneAndKeepsWhatFollows) {
+    // A lead byte before a line end took the line end with it and joined two words.
+    EXPECT_EQ(Cp932ToUtf8("x\x81\ny\x82"), "x・\ny・");
+    EXPECT_EQ(Cp932ToUtf8("\x81 \x81\t\x81\x7F" "a"), "・ ・\t・\x7F" "a");
+    EXPECT_EQ(Cp932ToUtf8("\x81\x40\x85\x40"), "　・");  // a pair, defined or not, is one character
+    EXPECT_EQ(CharLengthAt("\x81\n", 0), 1u);
+    EXPECT_EQ(CharLengthAt("\x81\x40", 0), 2u);
+}
+
+TEST(Cp932, WordFilesDecodeToTextThatSavesAndLoadsUnchanged) {
+    // "〜" from a UTF-8 file came back as "～" after saving in code page 932.
+    EXPECT_EQ(DecodeWordFile("りんご〜\n"), "りんご～\n");
+    EXPECT_EQ(DecodeWordFile(*Utf8ToCp932(DecodeWordFile("りんご〜\n"))), DecodeWordFile("りんご〜\n"));
+    // A second byte-order mark vanished from the window's copy but not the command's.
+    EXPECT_EQ(DecodeWordFile(std::string_view("\xEF\xBB\xBF\xEF\xBB\xBF\x0E\x00", 8)), std::string("\x0E\x00", 2));
+}
+
 }  // namespace
 }  // namespace nazorio::text

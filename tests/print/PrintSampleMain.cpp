@@ -6,14 +6,26 @@
 //   print_sample [--kind 0..4] [--number N] [--size COLUMNS] [--pdf FILE] [--seed S]
 //                [--screenshot PNG]        (the window as it shows after the preview)
 //                [--font-screenshot PNG]   (the grid-font dialog as it opens; then cancelled)
+//                [--stop-scheduler-between-sheets]
+//
+// --stop-scheduler-between-sheets first prints once with the print scheduler killed by
+// its pid between the two sheets (NAZORIO_TEST_CUPSD_PIDFILE names the file that holds
+// it): the failure must be reported in one error box and the problem number must stay.
+// Then it starts the scheduler again (cupsd -f -c NAZORIO_TEST_CUPSD_CONF -s
+// NAZORIO_TEST_CUPSD_FILES, its pid written back to the pid file), drops the jobs of
+// the broken print, and prints as usual.
 //
 // Without --pdf the sheets go to the default print queue (or, without one, to the
 // documents folder); with --pdf FILE they go beside FILE as two PDF files.
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QPrinter>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -47,6 +59,85 @@ QPixmap ScreenShot(QWidget& window) {
     QScreen* screen = window.screen();
     const QRect area = window.frameGeometry();
     return screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+}
+
+QString Env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+bool Fail(const char* what) {
+    std::fprintf(stderr, "print_sample: %s\n", what);
+    return false;
+}
+
+// A killed process stays a zombie until the script that started it reaps it.
+bool Gone(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const auto close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
+
+bool SchedulerRunning() {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    return lpstat.waitForFinished(5000) && lpstat.readAllStandardOutput().trimmed() == "scheduler is running";
+}
+
+// Prints with the scheduler killed after the question sheet has gone to it.
+bool PrintWithSchedulerStopped(nazorio::TForm1& form, nazorio::test::ModalAnswerer& answerer) {
+    QFile pidFile(Env("NAZORIO_TEST_CUPSD_PIDFILE"));
+    if (!pidFile.open(QIODevice::ReadOnly)) return Fail("no scheduler pid file");
+    const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+    if (pid <= 1) return Fail("no scheduler pid");
+    bool killed = false;
+    form.Printing().BeforeSheet = [&](int answersFlag) {
+        if (answersFlag != 1) return;
+        killed = ::kill(pid, SIGKILL) == 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (!Gone(pid) && waited.elapsed() < 10000) QThread::msleep(10);
+    };
+    const QString before = form.PrnNum->text();
+    form.btnPrint->click();
+    form.Printing().BeforeSheet = nullptr;
+    if (!killed) return Fail("the scheduler was not killed between the sheets");
+    for (const auto& box : answerer.boxes) std::fprintf(stderr, "print_sample: box while stopped: %s\n", box.text.toUtf8().constData());
+    if (answerer.boxes.size() != 1 || answerer.boxes[0].icon != QMessageBox::Critical) {
+        return Fail("a stopped scheduler must give exactly one error box");
+    }
+    if (form.PrnNum->text() != before) return Fail("the problem number moved on although the answer sheet was lost");
+    if (!form.isVisible() || !form.btnPrint->isEnabled()) return Fail("the window is not usable after the failure");
+    return true;
+}
+
+// Starts the scheduler again on the same configuration and drops the jobs of the broken print.
+bool RestartScheduler() {
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QStringLiteral("cupsd"),
+                                 {QStringLiteral("-f"), QStringLiteral("-c"), Env("NAZORIO_TEST_CUPSD_CONF"),
+                                  QStringLiteral("-s"), Env("NAZORIO_TEST_CUPSD_FILES")},
+                                 {}, &pid)) {
+        return Fail("cannot start the scheduler again");
+    }
+    QFile pidFile(Env("NAZORIO_TEST_CUPSD_PIDFILE"));
+    if (!pidFile.open(QIODevice::WriteOnly) || pidFile.write(QByteArray::number(pid)) <= 0) return Fail("cannot write the pid file");
+    pidFile.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (!SchedulerRunning()) {
+        if (waited.elapsed() > 10000) return Fail("the scheduler did not come back");
+        QThread::msleep(50);
+    }
+    // The question sheet that reached the scheduler before it was killed is not what the
+    // caller checks: cancel it, and purge it once it has stopped.
+    QProcess::execute(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+    for (waited.restart(); waited.elapsed() < 10000; QThread::msleep(50)) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (lpstat.waitForFinished(5000) && lpstat.readAllStandardOutput().trimmed().isEmpty()) break;
+    }
+    QProcess::execute(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+    return true;
 }
 
 }  // namespace
@@ -84,7 +175,13 @@ int main(int argc, char** argv) {
         };
         form.btnFont->click();
     }
-    form.PrnNum->setText(Option(args, QStringLiteral("--number"), QStringLiteral("7")));
+    const QString number = Option(args, QStringLiteral("--number"), QStringLiteral("7"));
+    if (args.contains(QStringLiteral("--stop-scheduler-between-sheets"))) {
+        form.PrnNum->setText(number);
+        if (!PrintWithSchedulerStopped(form, answerer) || !RestartScheduler()) return 1;
+        answerer.boxes.clear();
+    }
+    form.PrnNum->setText(number);
     form.btnPrint->click();
 
     int status = 0;

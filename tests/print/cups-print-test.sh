@@ -128,7 +128,8 @@ EOF
 
 # Only the private socket; no network, no browsing. abort-job keeps a failing job
 # from being retried (and the test from waiting for it); the submitted documents
-# are kept so that their content can be checked.
+# are kept so that their content can be checked. The queue is written to disk at
+# once, so that a scheduler killed and started again still has it.
 cat > "$etc/cupsd.conf" << EOF
 LogLevel info
 MaxLogSize 0
@@ -140,6 +141,7 @@ ErrorPolicy abort-job
 PreserveJobHistory Yes
 PreserveJobFiles Yes
 MaxJobs 0
+DirtyCleanInterval 0
 <Location />
   Order allow,deny
   Allow localhost
@@ -182,6 +184,8 @@ timeout 10 lpadmin -d "$QUEUE"
 [ "$(timeout 5 lpstat -d)" = "system default destination: $QUEUE" ] || fail "queue $QUEUE is not the default"
 
 log "scheduler up (pid $(cat "$pidfile")) on $sock; running: $*"
+# For a command that stops the scheduler and starts it again (print_sample --stop-scheduler-between-sheets).
+export NAZORIO_TEST_CUPSD_PIDFILE=$pidfile NAZORIO_TEST_CUPSD_CONF=$etc/cupsd.conf NAZORIO_TEST_CUPSD_FILES=$etc/cups-files.conf
 # A private HOME keeps the user's own lpoptions (another default queue) out of it.
 HOME=$work/home timeout 120 "$@" || fail "print command failed with status $?"
 

@@ -9,6 +9,8 @@
 
 #include <ostream>
 
+#include "ErrorReport.h"
+
 // Readable failure output.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -23,6 +25,17 @@ inline void Put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The message of the UserError that `action` throws; "<no error>" when it throws none.
+template <class F>
+QString MessageOf(F&& action) {
+    try {
+        action();
+    } catch (const UserError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<no error>");
 }
 
 }  // namespace nazorio::test_files

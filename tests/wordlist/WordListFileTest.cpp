@@ -17,17 +17,8 @@ namespace nazorio {
 namespace {
 
 using test_files::Contents;
+using test_files::MessageOf;
 using test_files::Put;
-
-template <class F>
-QString MessageOf(F&& action) {
-    try {
-        action();
-    } catch (const UserError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("<no error>");
-}
 
 class WordListFileTest : public ::testing::Test {
 protected:

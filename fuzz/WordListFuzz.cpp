@@ -1,0 +1,97 @@
+// Word-list file bytes -> the memo -> file bytes -> the memo: what loads and is saved
+// again loads to the same text, or saving refuses with the message naming the
+// character. The headless command reads the same bytes to the same lines. The size
+// limit is left to the unit tests: a megabyte on every run would stall the search.
+#include <QApplication>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+
+#include "Cp932.h"
+#include "ErrorReport.h"
+#include "FuzzCheck.h"
+#include "TextBoundary.h"
+#include "WordFile.h"
+#include "WordListFile.h"
+#include "WordListTools.h"
+#include "WordMemo.h"
+
+namespace {
+
+using namespace nazorio;
+
+// What the memo shows after the window puts `text` into it.
+QString ThroughMemo(const QString& text) {
+    static WordMemo memo;
+    memo.ReplaceText(text);
+    memo.document()->clearUndoRedoStacks();  // a long run would otherwise keep every input
+    return memo.toPlainText();
+}
+
+std::optional<QString> Load(const QByteArray& bytes) {
+    try {
+        return WordListMemoText(bytes);
+    } catch (const UserError&) {
+        return std::nullopt;  // too big: the only refusal, and no small input is
+    }
+}
+
+// "U+3083 U+000A ..." for a failure report.
+std::string Units(const QString& text) {
+    std::string out;
+    for (const QChar c : text) out += QStringLiteral("U+%1 ").arg(c.unicode(), 4, 16, QLatin1Char('0')).toStdString();
+    return out;
+}
+
+// The headless command's lines and the window's agree on every file both can read.
+void CompareWithCommand(const std::string& bytes, const QString& memoText) {
+    const cli::WordLines command = cli::WordLinesFromBytes(bytes);
+    const QStringList lines = MemoLines(memoText);
+    bool windowEncodes = true;
+    std::vector<SjisText> window;
+    for (const QString& line : lines) {
+        try {
+            window.push_back(ToSjis(line, QStringLiteral("x")));
+        } catch (const UserError&) {
+            windowEncodes = false;
+        }
+    }
+    FUZZ_CHECK(command.error.empty() == windowEncodes, "the command refuses a file exactly when the window cannot save it");
+    if (windowEncodes) FUZZ_CHECK(command.lines == window, "the command reads the lines the window shows");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto text = Load(QByteArray::fromStdString(bytes));
+    FUZZ_CHECK(text.has_value(), "a small file always loads");
+    CompareWithCommand(bytes, *text);
+
+    const QString shown = ThroughMemo(*text);
+    QByteArray saved;
+    try {
+        saved = WordListFileBytes(shown);
+    } catch (const UserError& error) {
+        FUZZ_CHECK(QString::fromUtf8(error.what()).contains(QStringLiteral("シフトJISにない文字")),
+                   "saving refuses only a character code page 932 lacks");
+        return 0;
+    }
+    // Known and left alone: code page 932 bytes that are also valid UTF-8 with a wide
+    // character (a level-2 kanji, then a symbol or katakana, then ASCII) come back as UTF-8.
+    if (text::LooksLikeUtf8WordFile(saved.toStdString())) return 0;
+    const auto reloaded = Load(saved);
+    FUZZ_CHECK(reloaded.has_value(), "a saved small file loads");
+    const QString again = ThroughMemo(*reloaded);
+    if (again != shown) std::fprintf(stderr, "shown:    %s\nreloaded: %s\n", Units(shown).c_str(), Units(again).c_str());
+    FUZZ_CHECK(again == shown, "what loads and is saved again loads to the same text");
+    return 0;
+}
