@@ -46,6 +46,7 @@ TEST(Cp932Tables, EncodeEveryBasicPlaneCharacterAsIconvDoes) {
 TEST(Cp932Tables, DecodeEveryPairAsIconvDoes) {
     for (int lead : {0x81, 0x82, 0x83, 0x87, 0x88, 0x9F, 0xE0, 0xEA, 0xED, 0xEE, 0xFA, 0xFC}) {
         for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;  // a lead byte before it stands alone
             const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
             const auto expected = ThroughIconv("UTF-8", "CP932", bytes);
             SCOPED_TRACE(testing::Message() << std::hex << lead << " " << trail);
