@@ -60,6 +60,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // One random source for the whole set, so a seed gives the same set, and the first
     // puzzle of a set is the puzzle a run without --count gives.
     std::vector<Worksheet> sheets;
+    std::vector<int> placedWords;
     std::string json;
     bool completed = true;
     for (int k = 0; k < options.count.value_or(1) && completed; ++k) {
@@ -69,9 +70,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         completed = result.completed;  // a warning ends the set with the puzzle that had it
         json += options.count ? (k == 0 ? "" : ",\n") + Indented(PuzzleJson(sheet, result)) : PuzzleJson(sheet, result);
         sheets.push_back(std::move(sheet));
+        placedWords.push_back(result.placedWords);
     }
     out << (options.count ? "[\n" + json + "\n]\n" : json);
-    if (auto error = WriteRequestedSheets(options.sheets, sheets, settings)) {
+    std::vector<SheetPage> pages;
+    for (std::size_t k = 0; k < sheets.size(); ++k) pages.push_back({&sheets[k], placedWords[k]});
+    if (auto error = WriteRequestedSheets(options.sheets, pages, settings)) {
         err << "nazorio-cli: " << *error << "\n";
         return BadUsage;
     }

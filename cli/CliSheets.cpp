@@ -37,9 +37,9 @@ std::optional<std::string> ApplySheetRequest(const SheetRequest& request, Worksh
     return std::nullopt;
 }
 
-std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<Worksheet>& sheets,
+std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<SheetPage>& pages,
                                                 const WorksheetSettings& settings) {
-    if (!request.Wanted() || sheets.empty()) return std::nullopt;
+    if (!request.Wanted() || pages.empty()) return std::nullopt;
 
     // Fonts need a GUI application; the command may run where there is no display.
     int argc = 1;
@@ -56,18 +56,17 @@ std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, con
     }
     InstallFontSubstitutions();
 
-    std::vector<const Worksheet*> pages;
-    for (const Worksheet& sheet : sheets) pages.push_back(&sheet);
     const std::pair<const std::string*, int> files[] = {{&request.questionFile, 0}, {&request.answerFile, 1}};
     for (const auto& [path, flag] : files) {
         if (path->empty()) continue;
         std::optional<std::string> error;
-        if (sheets.size() == 1) {
-            error = WriteSheetFile(*path, sheets.front(), settings, SheetFileOptions{flag, request.scale});
+        if (pages.size() == 1) {
+            const SheetPage& page = pages.front();
+            error = WriteSheetFile(*path, *page.sheet, settings, SheetFileOptions{flag, request.scale, page.outlinedWords});
         } else if (QString::fromStdString(*path).endsWith(".pdf", Qt::CaseInsensitive)) {
             error = WriteSheetPdf(*path, pages, settings, flag);
         } else {
-            error = "Cannot write " + std::to_string(sheets.size()) + " sheets to " + *path + ": only a PDF holds several pages.";
+            error = "Cannot write " + std::to_string(pages.size()) + " sheets to " + *path + ": only a PDF holds several pages.";
         }
         if (error) return error;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SheetFiles.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {
@@ -30,9 +31,11 @@ std::optional<std::string> ApplySheetRequest(const SheetRequest& request, Worksh
                                              Worksheet& sheet);
 
 // Writes the requested files: a PNG of the one sheet, or a PDF with one page per sheet
-// in order (a PNG of several is refused). Starts a QGuiApplication when none is running
-// (on the offscreen platform when there is no display). Returns an error text on failure.
-std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<Worksheet>& sheets,
+// in order (a PNG of several is refused); each answer sheet outlines its page's
+// `outlinedWords` records (GenerationResult::placedWords). Starts a QGuiApplication when
+// none is running (on the offscreen platform when there is no display). Returns an
+// error text on failure.
+std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<SheetPage>& pages,
                                                 const WorksheetSettings& settings);
 
 }  // namespace nazorio::cli

@@ -179,11 +179,11 @@ void OutlineWord(Canvas& canvas, const Grid& grid, const AnswerRecord& record) {
     }
 }
 
-void DrawOutlines(Canvas& canvas, const Grid& grid, const Worksheet& sheet) {
+void DrawOutlines(Canvas& canvas, const Grid& grid, const Worksheet& sheet, int outlinedWords) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenWidth(kOutlinePenWidth);
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(std::max(sheet.WordCount, 0)), sheet.AnswerTable.size());
+    const std::size_t count = std::min(static_cast<std::size_t>(std::max(std::min(sheet.WordCount, outlinedWords), 0)),
+                                       sheet.AnswerTable.size());
     for (std::size_t i = 0; i < count; ++i) OutlineWord(canvas, grid, sheet.AnswerTable[i]);
 }
 
@@ -206,7 +206,7 @@ std::int64_t ScaleLen(float scale, double v) {
 }
 
 void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Worksheet& sheet,
-               const WorksheetSettings& settings, int boxWidth, int boxHeight) {
+               const WorksheetSettings& settings, int outlinedWords, int boxWidth, int boxHeight) {
     const Page page{PageScale(pageWidth, pageHeight, boxWidth, boxHeight), pageWidth, pageHeight};
 
     DrawBackground(canvas, page);
@@ -218,7 +218,7 @@ void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, c
 
     const Grid grid = LayOutGrid(canvas, page, sheet, settings);
     DrawGridCharacters(canvas, grid, sheet);
-    if (answersFlag == 1) DrawOutlines(canvas, grid, sheet);
+    if (answersFlag == 1) DrawOutlines(canvas, grid, sheet, outlinedWords);
 }
 
 }  // namespace nazorio

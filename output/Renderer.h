@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "Canvas.h"
 #include "Worksheet.h"
@@ -20,11 +21,16 @@ float PageScale(int pageWidth, int pageHeight, int boxWidth = PreviewBoxWidth, i
 // to the nearest integer with halves going to the even neighbour.
 std::int64_t ScaleLen(float scale, double v);
 
-// Draws the page onto the canvas. answersFlag 1 outlines every hidden word; any other
-// value draws the question sheet. Reads the sheet and the settings as they are now and
-// changes nothing but the canvas.
+// outlinedWords: every record up to WordCount.
+constexpr int AllAnswerRecords = std::numeric_limits<int>::max();
+
+// Draws the page onto the canvas. answersFlag 1 outlines the hidden words: AnswerTable
+// entries 0 to n-1, n the smaller of WordCount and outlinedWords (after a generation
+// warning only the words the last attempt placed stand in the grid, see
+// GenerationResult::placedWords); any other value draws the question sheet. Reads the
+// sheet and the settings as they are now and changes nothing but the canvas.
 void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Worksheet& sheet,
-               const WorksheetSettings& settings, int boxWidth = PreviewBoxWidth,
-               int boxHeight = PreviewBoxHeight);
+               const WorksheetSettings& settings, int outlinedWords = AllAnswerRecords,
+               int boxWidth = PreviewBoxWidth, int boxHeight = PreviewBoxHeight);
 
 }  // namespace nazorio

@@ -18,11 +18,11 @@ constexpr int kPdfResolution = 600;
 constexpr int kMaxPngScale = 20;
 
 void Draw(QPainter& painter, int width, int height, const Worksheet& sheet, const WorksheetSettings& settings,
-          int answersFlag) {
+          const SheetFileOptions& options) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QtPainterCanvas canvas(painter);
-    MakePrint(canvas, width, height, answersFlag, sheet, settings);
+    MakePrint(canvas, width, height, options.answersFlag, sheet, settings, options.outlinedWords);
 }
 
 std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet, const WorksheetSettings& settings,
@@ -35,15 +35,15 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Draw(painter, width, height, sheet, settings, options.answersFlag);
+        Draw(painter, width, height, sheet, settings, options);
     }
     if (!image.save(path, "PNG")) return "Cannot write " + path.toStdString() + ".";
     return std::nullopt;
 }
 
-std::optional<std::string> WritePdf(const QString& path, const std::vector<const Worksheet*>& sheets,
+std::optional<std::string> WritePdf(const QString& path, const std::vector<SheetPage>& pages,
                                     const WorksheetSettings& settings, int answersFlag) {
-    if (sheets.empty()) return std::string("No sheet to write.");
+    if (pages.empty()) return std::string("No sheet to write.");
     {
         // QPdfWriter reports an unwritable file only through QPainter::begin; check first
         // so that the message can say why.
@@ -51,15 +51,16 @@ std::optional<std::string> WritePdf(const QString& path, const std::vector<const
         if (!probe.open(QIODevice::WriteOnly)) return "Cannot write " + path.toStdString() + ".";
     }
     QPdfWriter writer(path);
-    const std::int32_t first = sheets.front()->PrintNo, last = sheets.back()->PrintNo;
-    writer.setTitle(QString::fromStdString(sheets.size() == 1 ? PrintJobTitle(first) : SheetSetTitle(first, last)));
+    const std::int32_t first = pages.front().sheet->PrintNo, last = pages.back().sheet->PrintNo;
+    writer.setTitle(QString::fromStdString(pages.size() == 1 ? PrintJobTitle(first) : SheetSetTitle(first, last)));
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return "Cannot write " + path.toStdString() + ".";
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !writer.newPage()) return "Cannot add a page to " + path.toStdString() + ".";
-        Draw(painter, writer.width(), writer.height(), *sheets[i], settings, answersFlag);
+        Draw(painter, writer.width(), writer.height(), *pages[i].sheet, settings,
+             SheetFileOptions{answersFlag, 1, pages[i].outlinedWords});
     }
     if (!painter.end()) return "Cannot finish " + path.toStdString() + ".";
     return std::nullopt;
@@ -73,16 +74,16 @@ std::string SheetSetTitle(std::int32_t firstNo, std::int32_t lastNo) {
     return "パズモ(No." + std::to_string(firstNo) + "-" + std::to_string(lastNo) + ")";
 }
 
-std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<const Worksheet*>& sheets,
+std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<SheetPage>& pages,
                                          const WorksheetSettings& settings, int answersFlag) {
-    return WritePdf(QString::fromStdString(path), sheets, settings, answersFlag);
+    return WritePdf(QString::fromStdString(path), pages, settings, answersFlag);
 }
 
 std::optional<std::string> WriteSheetFile(const std::string& path, const Worksheet& sheet,
                                           const WorksheetSettings& settings, const SheetFileOptions& options) {
     const QString file = QString::fromStdString(path);
     if (file.endsWith(".png", Qt::CaseInsensitive)) return WritePng(file, sheet, settings, options);
-    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {&sheet}, settings, options.answersFlag);
+    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {SheetPage{&sheet, options.outlinedWords}}, settings, options.answersFlag);
     return "Cannot tell the format of " + path + ": the name must end in .png or .pdf.";
 }
 

@@ -15,6 +15,9 @@ PACKAGES=(
   llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
   emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
   chromium               # the browser edition's tests (Node and npm come with the machine)
+  qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
+  librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
+  lintian desktop-file-utils appstream  # the Debian package and its desktop entry and metadata, checked
 )
 
 missing=()

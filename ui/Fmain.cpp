@@ -323,18 +323,23 @@ void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 
 GenerationResult TForm1::MakeAlphabetTable() {
     WarningBoxSink sink(this);
-    return nazorio::MakeAlphabetTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+    return Generated(nazorio::MakeAlphabetTable(Sheet, ReadWorksheetSettings(), *Random, sink));
 }
 
 GenerationResult TForm1::Make2ByteMojiTable() {
     WarningBoxSink sink(this);
-    return nazorio::Make2ByteMojiTable(Sheet, ReadWorksheetSettings(), *Random, sink);
+    return Generated(nazorio::Make2ByteMojiTable(Sheet, ReadWorksheetSettings(), *Random, sink));
+}
+
+GenerationResult TForm1::Generated(const GenerationResult& result) {
+    placedWords_ = result.placedWords;
+    return result;
 }
 
 // The page shows the words of the last generation, never the memo's lines: a word being
 // typed that the code page lacks must not break the repaint of the preview.
 void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag) {
-    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadControls(false));
+    nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, Sheet, ReadControls(false), placedWords_);
 }
 
 WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }

@@ -45,7 +45,8 @@ public:
     // Generation drivers over the current settings; a warning is shown in a modal box.
     GenerationResult MakeAlphabetTable();
     GenerationResult Make2ByteMojiTable();
-    // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size.
+    // Draws the current sheet (answersFlag 1: answer sheet, outlining the words that the
+    // last generation placed) onto a page of the given size.
     void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
 
     // Handlers of the window itself.
@@ -131,6 +132,11 @@ private:
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
     // The settings from the controls; without the memo's lines when they are not needed.
     WorksheetSettings ReadControls(bool withWordMemoLines) const;
+    GenerationResult Generated(const GenerationResult& result);
+
+    // How many answer records the last generation left current: after a warning the
+    // others are stale and must not be outlined.
+    int placedWords_ = 0;
 
     // Word-list tools
 public:

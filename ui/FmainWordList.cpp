@@ -1,6 +1,8 @@
 // Word-list tool handlers of the main window: clear, load, save, kana and case conversion,
 // and the memo's input mode.
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include "CaseMapping.h"
 #include "Fmain.h"
@@ -21,6 +23,17 @@ std::optional<QString> ChooseWordListFile(TForm1& form, QFileDialog::AcceptMode 
     return form.RunFileDialog ? form.RunFileDialog(dialog) : ExecFileDialog(dialog);
 }
 
+// Whether the file at `path` may be replaced: a question only when one is there.
+bool MayReplace(QWidget* parent, const QString& path) {
+    const QFileInfo existing(path);
+    if (!existing.exists() || existing.isDir()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ナゾリオ"),
+                    QStringLiteral("ファイル \"%1\" はすでにあります。\n置き換えますか?").arg(FullPath(path)),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 QPlainTextEdit* TForm1::CreateWordMemo(QWidget* parent) { return new WordMemo(parent); }
@@ -37,7 +50,10 @@ void TForm1::btnOpenClick() {
 void TForm1::lbSaveClick() {
     const std::optional<QString> path = ChooseWordListFile(*this, QFileDialog::AcceptSave);
     if (!path) return;
-    WriteWordListFile(WordListSaveName(*path), WordListFileBytes(memWordList->toPlainText()));
+    const QString name = WordListSaveName(*path);
+    const QByteArray bytes = WordListFileBytes(memWordList->toPlainText());
+    if (!MayReplace(this, name)) return;
+    WriteWordListFile(name, bytes);
 }
 
 void TForm1::btnHira2KataClick() { MapMemoLines(Memo(memWordList), text::HiraganaToKatakana); }

@@ -1,12 +1,16 @@
 #include "FontColorDialog.h"
 
-#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPixmap>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace nazorio {
@@ -20,10 +24,67 @@ QFont Installed(const QFont& font) {
     return resolved;
 }
 
-QIcon Swatch(const QColor& color) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return QIcon(pixmap);
+// Qt's font chooser as a part of this dialog. Its own Escape, and Return in its lists,
+// would close only the chooser and leave the dialog standing without it: they close
+// the whole dialog instead.
+class EmbeddedFontChooser final : public QFontDialog {
+public:
+    explicit EmbeddedFontChooser(QDialog* dialog) : QFontDialog(dialog), dialog_(dialog) {
+        setWindowFlags(Qt::Widget);
+        setOptions(QFontDialog::NoButtons);
+        setSizeGripEnabled(false);
+    }
+
+    void done(int result) override { dialog_->done(result); }
+
+private:
+    QDialog* dialog_;
+};
+
+// A square of one colour; the checked one is ringed in the highlight colour.
+class ColorSwatch final : public QAbstractButton {
+public:
+    ColorSwatch(const QColor& color, QWidget* parent) : QAbstractButton(parent), color_(color) {
+        setCheckable(true);
+        setFixedSize(30, 26);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
+        if (isChecked()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+            painter.drawRect(ring);
+        }
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.setBrush(color_);
+        painter.drawRect(ring.adjusted(4, 4, -4, -4));
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
+
+private:
+    QColor color_;
+};
+
+// Lists the faces that can show Japanese, with a Japanese sample. The chooser has no
+// setting for this: its writing-system box is set as if the user had chosen it.
+void ShowJapaneseFaces(QFontDialog& chooser) {
+    auto* writingSystems = chooser.findChild<QComboBox*>();
+    auto* sample = chooser.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+    if (!writingSystems || !sample) return;  // another Qt: its own defaults stay
+    const auto japaneseSample = [writingSystems, sample](int index) {
+        if (index == QFontDatabase::Japanese) sample->setText(TFontColorDialog::SampleText());
+    };
+    // After the chooser's own handler, which sets its sample for the writing system.
+    QObject::connect(writingSystems, &QComboBox::activated, sample, japaneseSample);
+    writingSystems->setCurrentIndex(QFontDatabase::Japanese);
+    emit writingSystems->activated(QFontDatabase::Japanese);
 }
 
 }  // namespace
@@ -40,30 +101,38 @@ const std::array<TFontColorDialog::NamedColor, 16>& TFontColorDialog::BasicColor
     return colors;
 }
 
+QString TFontColorDialog::SampleText() { return QStringLiteral("あア亜Aa"); }
+
 TFontColorDialog::TFontColorDialog(const QFont& font, const QColor& color, QWidget* parent)
-    : QDialog(parent), chooser_(new QFontDialog(this)), colors_(new QButtonGroup(this)) {
+    : QDialog(parent),
+      chooser_(new EmbeddedFontChooser(this)),
+      colors_(new QButtonGroup(this)),
+      colorName_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("フォント"));
-    chooser_->setWindowFlags(Qt::Widget);
-    chooser_->setOptions(QFontDialog::NoButtons);
+    ShowJapaneseFaces(*chooser_);
 
     auto* colorBox = new QGroupBox(QStringLiteral("色"), this);
     auto* grid = new QGridLayout(colorBox);
     colors_->setExclusive(true);
     const auto& basic = BasicColors();
     for (int i = 0; i < static_cast<int>(basic.size()); ++i) {
-        auto* button = new QPushButton(colorBox);
-        button->setCheckable(true);
-        button->setIcon(Swatch(basic[static_cast<std::size_t>(i)].color));
-        button->setToolTip(QString::fromUtf8(basic[static_cast<std::size_t>(i)].name));
-        button->setFixedSize(28, 24);
+        const NamedColor& named = basic[static_cast<std::size_t>(i)];
+        auto* button = new ColorSwatch(named.color, colorBox);
+        button->setToolTip(QString::fromUtf8(named.name));
+        button->setAccessibleName(QString::fromUtf8(named.name));
         grid->addWidget(button, i / 8, i % 8);
         colors_->addButton(button, i);
     }
     connect(colors_, &QButtonGroup::idClicked, this,
-            [this](int id) { color_ = BasicColors()[static_cast<std::size_t>(id)].color; });
+            [this](int id) { ShowColor(BasicColors()[static_cast<std::size_t>(id)].color); });
+    auto* chosen = new QHBoxLayout;
+    chosen->addWidget(new QLabel(QStringLiteral("選んだ色:"), colorBox));
+    colorName_->setParent(colorBox);
+    chosen->addWidget(colorName_);
+    chosen->addStretch();
+    grid->addLayout(chosen, 2, 0, 1, 8);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -83,7 +152,7 @@ QColor TFontColorDialog::SelectedColor() const { return color_; }
 
 void TFontColorDialog::Select(const QFont& font, const QColor& color) {
     chooser_->setCurrentFont(Installed(font));
-    color_ = color;
+    ShowColor(color);
     const auto& basic = BasicColors();
     QAbstractButton* match = nullptr;
     for (std::size_t i = 0; i < basic.size(); ++i) {
@@ -96,6 +165,14 @@ void TFontColorDialog::Select(const QFont& font, const QColor& color) {
         checked->setChecked(false);
         colors_->setExclusive(true);
     }
+}
+
+void TFontColorDialog::ShowColor(const QColor& color) {
+    color_ = color;
+    QString name = color.name();
+    for (const NamedColor& named : BasicColors())
+        if (named.color == color) name = QString::fromUtf8(named.name);
+    colorName_->setText(name);
 }
 
 void TFontColorDialog::done(int result) {

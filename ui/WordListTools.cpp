@@ -64,7 +64,8 @@ void SetUpWordListDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
     dialog.setNameFilters({QStringLiteral("Text ファイル (*.txt)"), QStringLiteral("全てのファイル (*)")});
     dialog.selectNameFilter(dialog.nameFilters().constFirst());
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    // The name gets ".txt" appended anyway: asking about the chosen name would ask about the wrong file.
+    // The save command asks about the file it really writes, which may be the chosen name
+    // with ".txt" appended: the dialog's own question could name another file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
 }
 
@@ -73,6 +74,9 @@ std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
-QString WordListSaveName(const QString& chosen) { return chosen + QStringLiteral(".txt"); }
+QString WordListSaveName(const QString& chosen) {
+    const QString extension = QStringLiteral(".txt");
+    return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
+}
 
 }  // namespace nazorio

@@ -33,14 +33,17 @@ void MapMemoLines(WordMemo& memo, const std::function<std::string(std::string_vi
 WordMemo::TImeMode ImeModeForKind(int item, WordMemo::TImeMode current);
 
 // The open or save dialog of word-list files: "Text ファイル" (*.txt) selected, then
-// "全てのファイル"; the save dialog replaces a file without asking, the open dialog
-// accepts a name that does not exist (opening it then reports the error).
+// "全てのファイル". The save dialog does not ask about replacing the chosen file, as
+// ".txt" may yet be appended to its name (the save command asks about the file it
+// writes); the open dialog accepts a name that does not exist (opening it then
+// reports the error).
 void SetUpWordListDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode);
 
 // Runs a dialog modally: the chosen file, or nothing when cancelled.
 std::optional<QString> ExecFileDialog(QFileDialog& dialog);
 
-// The name a word list is saved under: always the chosen name with ".txt" appended.
+// The name a word list is saved under: the chosen name with ".txt" appended, unless it
+// already ends in ".txt" (in any case).
 QString WordListSaveName(const QString& chosen);
 
 }  // namespace nazorio

@@ -5,14 +5,15 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
+#include "Application.h"
 #include "Fmain.h"
-#include "Fonts.h"
 
 namespace {
 
@@ -67,9 +68,25 @@ std::optional<QString> FlagValue(const QStringList& args, const QString& flag, b
     return args[at + 1];
 }
 
+// Also the source of the manual page's options: keep one option a line, "  --name ARG  text".
+constexpr const char* kUsage =
+    "usage: nazorio [options]\n"
+    "Opens the window of ナゾリオ, in which word-search worksheets are made, previewed and printed.\n"
+    "  --help                      this text\n"
+    "  --quit-after-first-paint    quit once the window has painted its first frame (to time start-up)\n"
+    "  --screenshot FILE           save the window's part of the screen as FILE (PNG) after its first frame, then quit\n"
+    "Qt's own options (-platform NAME, -display DISPLAY, ...) are understood as well.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the application exists, so that help needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
+        }
+    }
     // Fontconfig reads its configuration and caches the first time a face is looked up,
     // which the window's first label would otherwise wait for: do it on the other core
     // while the display connection is set up.
@@ -81,9 +98,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     if (fontconfigSetup.valid()) fontconfigSetup.wait();
-    QApplication::setApplicationName(QStringLiteral("nazorio"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
-    nazorio::InstallFontSubstitutions();
+    nazorio::SetUpApplication();
 
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
     const QStringList args = QCoreApplication::arguments();

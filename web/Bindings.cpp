@@ -33,6 +33,7 @@ constexpr std::size_t kWordMemoLimitBytes = 1 << 20;
 
 struct Session {
     std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set
+    std::vector<int> placedWords;    // of each puzzle: after a warning, only these are outlined
     WorksheetSettings settings;      // of the last generation; the sheets are laid out with them
     std::string reply;
     std::string bytes;
@@ -102,6 +103,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     SeededRandom random(seed);
     KeptWarning sink;
     s->puzzles.clear();
+    s->placedWords.clear();
     std::string json;
     bool completed = true;
     for (int k = 0; k < count && completed; ++k) {
@@ -111,6 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
         sheet.PreviewReady = 1;
         json += (k == 0 ? "" : ",") + cli::PuzzleJson(sheet, result);
         s->puzzles.push_back(std::move(sheet));
+        s->placedWords.push_back(result.placedWords);
     }
     s->settings = std::move(settings);
     return Reply(*s, count == 1 ? json : "[" + json + "]");
@@ -136,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answe
     sheet.GridFontName = gridFace;
     sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
     web::PageCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, sheet, s->settings);
+    MakePrint(canvas, width, height, answersFlag, sheet, s->settings, s->placedWords[static_cast<std::size_t>(index)]);
     return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");
 }
 

@@ -140,6 +140,45 @@ TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
     }
 }
 
+bool Dark(const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() < 128; }
+
+// After a warning the answer sheet outlines the words the last attempt placed and no
+// stale record: every mark it adds to the question sheet's grid hugs the grid's letters.
+TEST(CliSheetOptions, AfterAWarningTheAnswerSheetOutlinesOnlyPlacedWords) {
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    QFile file(words);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ABC\nDEF\nGHI\nJKL\n");  // four words of distinct letters never fit 3 x 3 cells
+    file.close();
+    const QString question = dir.filePath("q.png");
+    const QString answer = dir.filePath("a.png");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli({"--cols", "3", "--rows", "3", "--seed", "5", "--question", question.toStdString(), "--answer",
+                      answer.toStdString(), words.toStdString()},
+                     out, err),
+              StoppedWithWarning)
+        << err.str();
+    const QImage q(question), a(answer);
+    ASSERT_EQ(q.size(), a.size());
+    const int gridTop = 2 * 135;  // below the word list's frame, in preview units times the scale
+    QRect letters;
+    for (int y = gridTop; y < q.height(); ++y)
+        for (int x = 0; x < q.width(); ++x)
+            if (Dark(q, x, y)) letters |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(letters.isEmpty());
+    const QRect allowed = letters.adjusted(-4, -4, 4, 4);
+    int added = 0;
+    for (int y = gridTop; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!Dark(a, x, y) || Dark(q, x, y)) continue;
+            ++added;
+            EXPECT_TRUE(allowed.contains(x, y)) << "an outline at " << x << "," << y << " away from the letters";
+            if (!allowed.contains(x, y)) return;
+        }
+    EXPECT_GT(added, 50) << "the placed words are outlined";
+}
+
 // The command as a process with no display and no platform chosen: it must pick the
 // offscreen platform by itself.
 TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {

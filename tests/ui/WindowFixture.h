@@ -9,6 +9,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "Fmain.h"
@@ -42,12 +43,20 @@ protected:
         unexpectedBoxes_.start();
     }
 
-    // Answers the next modal message box with its first button once it is open.
-    // The answering is tied to this test: it never reaches into a later one.
-    std::shared_ptr<SeenBox> AnswerNextBox() {
+    // Answers the next modal message box once it is open, with `answer` or else its
+    // first button. The answering is tied to this test: it never reaches into a later one.
+    std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton answer = QMessageBox::NoButton) {
         auto seen = std::make_shared<SeenBox>();
-        Poll(seen, 200);
+        Poll(seen, answer, 200);
         return seen;
+    }
+
+    // Runs `answer` on the next modal dialog that is not a message box once it is open;
+    // `answer` must close it. Returns whether it ran, once the dialog's command is over.
+    std::shared_ptr<bool> AnswerNextDialog(std::function<void(QDialog&)> answer) {
+        auto ran = std::make_shared<bool>(false);
+        PollDialog(ran, std::move(answer), 200);
+        return ran;
     }
 
     std::unique_ptr<TForm1> form;
@@ -55,11 +64,11 @@ protected:
     QTimer unexpectedBoxes_;
 
 private:
-    void Poll(const std::shared_ptr<SeenBox>& seen, int triesLeft) {
-        QTimer::singleShot(5, &context_, [this, seen, triesLeft] {
+    void Poll(const std::shared_ptr<SeenBox>& seen, QMessageBox::StandardButton answer, int triesLeft) {
+        QTimer::singleShot(5, &context_, [this, seen, answer, triesLeft] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
-                if (triesLeft > 0) Poll(seen, triesLeft - 1);
+                if (triesLeft > 0) Poll(seen, answer, triesLeft - 1);
                 return;
             }
             seen->shown = true;
@@ -67,7 +76,24 @@ private:
             seen->text = box->text();
             seen->icon = box->icon();
             for (QAbstractButton* b : box->buttons()) seen->buttons.append(b->text());
-            box->buttons().front()->click();
+            QAbstractButton* button = answer == QMessageBox::NoButton ? nullptr : box->button(answer);
+            (button ? button : box->buttons().front())->click();
+        });
+    }
+
+    void PollDialog(const std::shared_ptr<bool>& ran, std::function<void(QDialog&)> answer, int triesLeft) {
+        QTimer::singleShot(5, &context_, [this, ran, answer = std::move(answer), triesLeft]() mutable {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || qobject_cast<QMessageBox*>(dialog) || !dialog->isVisible()) {
+                if (triesLeft > 0) PollDialog(ran, std::move(answer), triesLeft - 1);
+                return;
+            }
+            *ran = true;
+            answer(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                dialog->reject();
+            }
         });
     }
 };

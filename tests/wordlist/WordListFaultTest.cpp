@@ -99,7 +99,7 @@ TEST_F(LoadFaultTest, AFileGoneOrUnreadableAfterTheDialogLeavesTheMemo) {
     const QString cannotOpen = "ファイル \"" + FullPath(path) + "\" は開けません。";
 
     Put(path, "new");
-    EXPECT_EQ(LoadAfter(path, [&] { QFile::remove(path); }), cannotOpen + "No such file or directory");
+    EXPECT_EQ(LoadAfter(path, [&] { QFile::remove(path); }), cannotOpen + "そのようなファイルやディレクトリはありません");
     EXPECT_EQ(Memo(), "keep\nthese");
 
     // Unreadable for every user, root included: a folder now stands where the file was.
@@ -112,7 +112,7 @@ TEST_F(LoadFaultTest, AFileGoneOrUnreadableAfterTheDialogLeavesTheMemo) {
         Put(Path("locked.txt"), "new");
         const QString locked = Path("locked.txt");
         EXPECT_EQ(LoadAfter(locked, [&] { chmod(QFile::encodeName(locked).constData(), 0); }),
-                  "ファイル \"" + FullPath(locked) + "\" は開けません。Permission denied");
+                  "ファイル \"" + FullPath(locked) + "\" は開けません。許可されていません");
         EXPECT_EQ(Memo(), "keep\nthese");
     }
 }

@@ -54,18 +54,19 @@ TEST_F(WordListFileTest, ReplacingKeepsTheFilesPermissions) {
 
 TEST_F(WordListFileTest, FailuresNameTheFullPathAndTheCause) {
     const QString missing = Path("missing.txt");
+    // The system's cause comes in Japanese from Qt's translations, loaded as the program loads them.
     EXPECT_EQ(MessageOf([&] { ReadWordListFile(missing, 100); }),
-              "ファイル \"" + missing + "\" は開けません。No such file or directory");
+              "ファイル \"" + missing + "\" は開けません。そのようなファイルやディレクトリはありません");
     EXPECT_TRUE(MessageOf([&] { ReadWordListFile(dir_.path(), 100); })
                     .startsWith("ファイル \"" + dir_.path() + "\" は開けません。"));
 
     const QString noFolder = Path("no/such/folder/w.txt");
     EXPECT_EQ(MessageOf([&] { WriteWordListFile(noFolder, "x"); }),
-              "ファイル \"" + noFolder + "\" を作成できません。No such file or directory");
+              "ファイル \"" + noFolder + "\" を作成できません。そのようなファイルやディレクトリはありません");
     // A relative name is shown as the full path it stands for.
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     EXPECT_EQ(MessageOf([&] { WriteWordListFile("nope/w.txt", "x"); }),
-              "ファイル \"" + Path("nope/w.txt") + "\" を作成できません。No such file or directory");
+              "ファイル \"" + Path("nope/w.txt") + "\" を作成できません。そのようなファイルやディレクトリはありません");
     QDir(dir_.path()).mkdir("taken.txt");
     EXPECT_TRUE(MessageOf([&] { WriteWordListFile(Path("taken.txt"), "x"); })
                     .startsWith("ファイル \"" + Path("taken.txt") + "\" を作成できません。"));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "FileHelpers.h"
 #include "WindowFixture.h"
@@ -72,7 +75,7 @@ protected:
     SeenDialog seen_;
 };
 
-TEST_F(WordListTest, SaveAppendsTxtToEveryChosenNameAndWritesCodePage932) {
+TEST_F(WordListTest, SaveAppendsTxtUnlessTheNameEndsInItAndWritesCodePage932) {
     Memo().setPlainText("あ\nい");
     const struct {
         const char* chosen;
@@ -80,7 +83,8 @@ TEST_F(WordListTest, SaveAppendsTxtToEveryChosenNameAndWritesCodePage932) {
         const char* filter;
     } cases[] = {
         {"words", "words.txt", ""},
-        {"words.txt", "words.txt.txt", ""},
+        {"list.txt", "list.txt", ""},
+        {"LOUD.TXT", "LOUD.TXT", ""},
         {"words.csv", "words.csv.txt", "全てのファイル (*)"},
     };
     for (const auto& c : cases) {
@@ -89,10 +93,49 @@ TEST_F(WordListTest, SaveAppendsTxtToEveryChosenNameAndWritesCodePage932) {
         form->lbSave->click();
         EXPECT_EQ(Contents(Path(c.written)), QByteArray("\x82\xA0\r\n\x82\xA2", 6));
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{"words.csv.txt", "words.txt", "words.txt.txt"}));
+    QStringList written = QDir(dir.path()).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"LOUD.TXT", "list.txt", "words.csv.txt", "words.txt"}));
     EXPECT_EQ(seen_.mode, QFileDialog::AcceptSave);
-    EXPECT_FALSE(seen_.confirmsOverwrite);
+    EXPECT_FALSE(seen_.confirmsOverwrite) << "the save command asks about the file it writes, not the dialog";
+}
+
+TEST_F(WordListTest, SavingOverAFileAsksFirst) {
+    for (const char* chosen : {"data", "data.txt"}) {
+        SCOPED_TRACE(chosen);
+        const QString path = Path("data.txt");
+        Put(path, "old words\r\n");
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(old.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        Memo().setPlainText("new");
+
+        AnswerDialogs(Path(chosen));
+        auto question = AnswerNextBox(QMessageBox::No);
+        form->lbSave->click();
+        ASSERT_TRUE(question->shown);
+        EXPECT_EQ(question->icon, QMessageBox::Question);
+        EXPECT_EQ(question->title, "ナゾリオ");
+        EXPECT_TRUE(question->text.contains(FullPath(path))) << question->text.toStdString();
+        EXPECT_EQ(question->buttons, (QStringList{"はい(&Y)", "いいえ(&N)"}));
+        EXPECT_EQ(Contents(path), "old words\r\n");
+        EXPECT_EQ(QFileInfo(path).lastModified(), written);
+        EXPECT_EQ(Memo().toPlainText(), "new");
+
+        // Replaced as a whole: a second name for the old file still shows the old words.
+        const QString oldName = Path("old.txt");
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
+        question = AnswerNextBox(QMessageBox::Yes);
+        form->lbSave->click();
+        ASSERT_TRUE(question->shown);
+        EXPECT_EQ(Contents(path), "new");
+        EXPECT_EQ(Contents(oldName), "old words\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"data.txt", "old.txt"}));
+        QFile::remove(oldName);
+    }
 }
 
 TEST_F(WordListTest, BothDialogsOfferTextFilesFirst) {
@@ -130,6 +173,7 @@ TEST_F(WordListTest, FilesRoundTripThroughTheMemo) {
         Put(Path("in.txt"), c.file);
         EXPECT_EQ(Load(Path("in.txt")), QString());
         EXPECT_EQ(Memo().toPlainText(), c.memo);
+        QFile::remove(Path("out.txt"));
         EXPECT_EQ(Save(Path("out")), QString());
         EXPECT_EQ(Contents(Path("out.txt")), c.resaved);
     }
@@ -171,7 +215,7 @@ TEST_F(WordListTest, CancelledDialogsChangeNothing) {
 TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
     Memo().setPlainText("keep\n𠮷");
     EXPECT_EQ(Load(Path("missing.txt")),
-              "ファイル \"" + QDir::toNativeSeparators(Path("missing.txt")) + "\" は開けません。No such file or directory");
+              "ファイル \"" + QDir::toNativeSeparators(Path("missing.txt")) + "\" は開けません。そのようなファイルやディレクトリはありません");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
     Put(Path("huge.txt"), QByteArray(kWordMemoLimitBytes + 1, 'a'));
@@ -187,7 +231,7 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
     Memo().setPlainText("ok");
     EXPECT_EQ(Save(Path("no/folder/words")),
               "ファイル \"" + QDir::toNativeSeparators(Path("no/folder/words.txt")) +
-                  "\" を作成できません。No such file or directory");
+                  "\" を作成できません。そのようなファイルやディレクトリはありません");
 }
 
 TEST_F(WordListTest, MemoLimitCountsBytesAfterLineEnds) {

@@ -1,0 +1,40 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+#include "Fonts.h"
+
+namespace nazorio {
+
+QIcon ProgramIcon() {
+    // The sizes a title bar or task switcher draws: the window sends every size to the
+    // display at its start. The desktop entry's theme icon serves the larger pictures.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+bool InstallQtJapanese() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    // Owned by the application from here on, which outlives every dialog.
+    translator->setParent(QCoreApplication::instance());
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("nazorio"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
+    QApplication::setApplicationVersion(QStringLiteral(NAZORIO_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallQtJapanese();
+    InstallFontSubstitutions();
+}
+
+}  // namespace nazorio

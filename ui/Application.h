@@ -1,0 +1,26 @@
+// What the program sets up once its QApplication exists: its names and icon, so that a
+// desktop shell matches the window with its menu entry, Qt's own dialog texts in
+// Japanese, and the stand-in faces of the Windows fonts.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace nazorio {
+
+// The desktop entry's name without ".desktop", the program's AppStream id.
+inline constexpr const char* kDesktopFileName = NAZORIO_APP_ID;
+
+// The program's icon for its windows, 16 to 64 pixels, from the program's resources.
+QIcon ProgramIcon();
+
+// Qt's Japanese texts for its own dialogs (qtbase_ja.qm from Qt's translations folder),
+// whatever the user's locale, since the program itself speaks only Japanese. Returns
+// false when they cannot be loaded; Qt's English texts then stay.
+bool InstallQtJapanese();
+
+// Names, icon, Japanese dialog texts and font substitutions, once, after the
+// QApplication exists.
+void SetUpApplication();
+
+}  // namespace nazorio
