@@ -1,11 +1,7 @@
 #include "CliRun.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "CliOptions.h"
-#include "Cp932.h"
-#include "Json.h"
+#include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "WordFile.h"
 
@@ -18,28 +14,6 @@ public:
     void ShowWarning(const std::string&) override {}
 };
 
-std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count, const char* indent) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        out += indent + JsonString(text::Cp932ToUtf8(items[i]));
-    }
-    return out + (count == 0 ? "]" : "\n  ]");
-}
-
-std::string JsonPlace(const SjisText& word, const AnswerRecord& r) {
-    return "{\"word\": " + JsonString(text::Cp932ToUtf8(word)) + ", \"startCol\": " + std::to_string(r.StartCol) +
-           ", \"startRow\": " + std::to_string(r.StartRow) + ", \"endCol\": " + std::to_string(r.EndCol) +
-           ", \"endRow\": " + std::to_string(r.EndRow) + "}";
-}
-
-// `count` places, the i-th as place(i), one a line.
-std::string JsonPlaces(std::size_t count, const std::function<std::string(std::size_t)>& place) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) out += (i == 0 ? "\n    " : ",\n    ") + place(i);
-    return out + (count == 0 ? "]" : "\n  ]");
-}
-
 // A puzzle's JSON as an element of the set's array: two more spaces in, no line end.
 std::string Indented(const std::string& json) {
     std::string out = "  ";
@@ -50,37 +24,7 @@ std::string Indented(const std::string& json) {
     return out;
 }
 
-constexpr int kDistinctTries = 20;
-
-// A puzzle whose grid no earlier one of the set has, unless the settings allow no other
-// within kDistinctTries generations (a one-cell grid, say).
-GenerationResult GenerateDistinct(Worksheet& sheet, const WorksheetSettings& settings, RandomSource& random,
-                                  WarningSink& sink, const std::vector<Worksheet>& earlier) {
-    GenerationResult result;
-    for (int tries = 0; tries < kDistinctTries; ++tries) {
-        result = GeneratePuzzle(sheet, settings, random, sink);
-        const auto same = [&](const Worksheet& other) { return other.MojiTable == sheet.MojiTable; };
-        if (!result.completed || std::none_of(earlier.begin(), earlier.end(), same)) break;
-    }
-    return result;
-}
-
 }  // namespace
-
-std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result) {
-    std::string out = "{\n  \"grid\": " + JsonTextArray(sheet.MojiTable, sheet.MojiTable.size(), "    ");
-    out += ",\n  \"answers\": " + JsonPlaces(static_cast<std::size_t>(result.placedWords), [&](std::size_t i) {
-               return JsonPlace(sheet.ShuffledWords[i], sheet.AnswerTable[i]);
-           });
-    out += ",\n  \"extraReadings\": " + JsonPlaces(result.extraReadings.size(), [&](std::size_t i) {
-               const ExtraReading& e = result.extraReadings[i];
-               return JsonPlace(sheet.ShuffledWords[static_cast<std::size_t>(e.word)], e.place);
-           });
-    out += ",\n  \"words\": " + JsonTextArray(sheet.WordList, sheet.WordList.size(), "    ");
-    out += ",\n  \"warning\": " + (result.warning ? JsonString(*result.warning) : std::string("null"));
-    out += ",\n  \"attempts\": " + std::to_string(result.attempts) + "\n}\n";
-    return out;
-}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CliParse parsed = ParseCliOptions(args);

@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Generation.h"
-#include "Worksheet.h"
+#include "PuzzleJson.h"
 
 namespace nazorio::cli {
 
 enum ExitStatus : int { Completed = 0, StoppedWithWarning = 1, BadUsage = 2 };
-
-// The puzzle as one JSON object: grid, answers (the placed words, in ShuffledWords
-// order), words (WordList), warning (text or null), attempts.
-std::string PuzzleJson(const Worksheet& sheet, const GenerationResult& result);
 
 // `args` without the program name.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
