@@ -1,40 +1,12 @@
 #include "CliRun.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "CliOptions.h"
-#include "Generation.h"
-#include "Sheet.h"
-#include "Cp932.h"
-#include "Json.h"
+#include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "WordFile.h"
 
 namespace nazorio::cli {
 namespace {
-
-std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count, const char* indent) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        out += indent + JsonString(text::Cp932ToUtf8(items[i]));
-    }
-    return out + (count == 0 ? "]" : "\n  ]");
-}
-
-std::string JsonPlace(const SjisText& word, const AnswerRecord& r) {
-    return "{\"word\": " + JsonString(text::Cp932ToUtf8(word)) + ", \"startCol\": " + std::to_string(r.StartCol) +
-           ", \"startRow\": " + std::to_string(r.StartRow) + ", \"endCol\": " + std::to_string(r.EndCol) +
-           ", \"endRow\": " + std::to_string(r.EndRow) + "}";
-}
-
-// `count` places, the i-th as place(i), one a line.
-std::string JsonPlaces(std::size_t count, const std::function<std::string(std::size_t)>& place) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) out += (i == 0 ? "\n    " : ",\n    ") + place(i);
-    return out + (count == 0 ? "]" : "\n  ]");
-}
 
 // A puzzle's JSON as an element of the set's array: two more spaces in, no line end.
 std::string Indented(const std::string& json) {
@@ -46,37 +18,7 @@ std::string Indented(const std::string& json) {
     return out;
 }
 
-constexpr int kDistinctTries = 20;
-
-// A puzzle whose grid no earlier one of the set has, unless the settings allow no other
-// within kDistinctTries generations (a one-cell grid, say).
-Puzzle GenerateDistinct(const WorksheetSettings& settings, RandomSource& random, const std::vector<Worksheet>& earlier) {
-    for (int tries = 1;; ++tries) {
-        Puzzle puzzle = GeneratePuzzle(settings, random);
-        const auto same = [&](const Worksheet& other) { return other.Puzzle->Rows() == puzzle.Rows(); };
-        if (tries == kDistinctTries || !puzzle.Completed() || std::none_of(earlier.begin(), earlier.end(), same)) {
-            return puzzle;
-        }
-    }
-}
-
 }  // namespace
-
-std::string PuzzleJson(const Puzzle& puzzle) {
-    const auto& words = puzzle.ShuffledWords();
-    std::string out = "{\n  \"grid\": " + JsonTextArray(puzzle.Rows(), puzzle.Rows().size(), "    ");
-    out += ",\n  \"answers\": " + JsonPlaces(puzzle.Placements().size(), [&](std::size_t i) {
-               return JsonPlace(words[i], puzzle.Placements()[i]);
-           });
-    out += ",\n  \"extraReadings\": " + JsonPlaces(puzzle.ExtraReadings().size(), [&](std::size_t i) {
-               const ExtraReading& e = puzzle.ExtraReadings()[i];
-               return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
-           });
-    out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
-    out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(*puzzle.Warning()) : std::string("null"));
-    out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
-    return out;
-}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CliParse parsed = ParseCliOptions(args);

@@ -2,6 +2,10 @@
 
 function(nazorio_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wconversion -Wshadow)
+  # Clang's -Wconversion also warns of sign changes, which GCC's (the desktop's) leaves out.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+  endif()
   if(NAZORIO_STRICT_WARNINGS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -24,7 +24,7 @@ struct FillRequest {
 // only where that lets a word be read at a place no record of it names using a filler
 // cell, such fillers are drawn again from the same set (never a word's cell) until none
 // is left or no filler can avoid one. A grid that needs no second draw is the grid of
-// the first draws. Returns the readings that remain (see GenerationResult).
+// the first draws. Returns the readings that remain (see Puzzle::ExtraReadings).
 std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vector<std::uint64_t>& emptyCells,
                                    const FillRequest& request, RandomSource& random);
 

@@ -1,48 +1,13 @@
 #include "Cp932.h"
 
-#include <iconv.h>
+#include "Cp932Codec.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace nazorio::text {
 namespace {
-
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv_open failed: ") + from + " -> " + to);
-    }
-    ~Iconv() { iconv_close(cd_); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-
-    // Converts all of `in`; false at the first sequence that does not convert.
-    bool Convert(std::string_view in, std::string& out, std::size_t* failedAt) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        std::array<char, 512> buffer;
-        while (srcLeft > 0) {
-            char* dst = buffer.data();
-            std::size_t dstLeft = buffer.size();
-            std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer.data(), buffer.size() - dstLeft);
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                if (failedAt) *failedAt = in.size() - srcLeft;
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -62,7 +27,31 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when malformed.
+// Every code page 932 character decoded once: index = byte (single) or lead*256+trail.
+struct DecodeTable {
+    std::array<char32_t, 256> single{};
+    std::vector<char32_t> pairs = std::vector<char32_t>(65536, 0);
+
+    DecodeTable() {
+        codec::FillDecodeTable(single, pairs);
+        single[0x00] = 0;
+        single[0x80] = 0x80;
+        single[0xA0] = 0xF8F0;
+        single[0xFD] = 0xF8F1;
+        single[0xFE] = 0xF8F2;
+        single[0xFF] = 0xF8F3;
+    }
+};
+
+const DecodeTable& Table() {
+    static const DecodeTable table;
+    return table;
+}
+
+}  // namespace
+
+namespace codec {
+
 std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
@@ -78,46 +67,20 @@ std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     return len;
 }
 
-// Every code page 932 character decoded once: index = byte (single) or lead*256+trail.
-struct DecodeTable {
-    std::array<char32_t, 256> single{};
-    std::vector<char32_t> pairs = std::vector<char32_t>(65536, 0);
-
-    DecodeTable() {
-        Iconv cv("UTF-32LE", "CP932");
-        auto decode = [&cv](std::string_view bytes) -> char32_t {
-            std::string out;
-            if (!cv.Convert(bytes, out, nullptr) || out.size() != 4) return 0;
-            const auto* u = reinterpret_cast<const unsigned char*>(out.data());
-            return static_cast<char32_t>(u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24));
-        };
-        for (int b = 0; b < 256; ++b) {
-            if (IsLeadByte(static_cast<unsigned char>(b))) continue;
-            const char byte = static_cast<char>(b);
-            single[b] = decode(std::string_view(&byte, 1));
-        }
-        single[0x00] = 0;
-        single[0x80] = 0x80;
-        single[0xA0] = 0xF8F0;
-        single[0xFD] = 0xF8F1;
-        single[0xFE] = 0xF8F2;
-        single[0xFF] = 0xF8F3;
-        for (int lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                pairs[static_cast<std::size_t>(lead * 256 + trail)] = decode(std::string_view(bytes, 2));
-            }
-        }
-    }
-};
-
-const DecodeTable& Table() {
-    static const DecodeTable table;
-    return table;
+std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& single, const std::vector<char32_t>& pairs) {
+    std::vector<std::uint16_t> bytes(0x10000, kNoBytes);
+    const auto take = [&bytes](char32_t c, unsigned value) {
+        if (c <= 0xFFFF && bytes[c] == kNoBytes) bytes[c] = static_cast<std::uint16_t>(value);
+    };
+    take(0, 0);
+    for (unsigned b = 1; b < 256; ++b)
+        if (!IsLeadByte(static_cast<unsigned char>(b)) && single[b] != 0) take(single[b], b);
+    for (unsigned pair = 0x8100; pair < 0x10000; ++pair)
+        if (IsLeadByte(static_cast<unsigned char>(pair >> 8)) && pairs[pair] != 0) take(pairs[pair], pair);
+    return bytes;
 }
 
-}  // namespace
+}  // namespace codec
 
 std::string CharToUtf8(char32_t c) {
     std::string out;
@@ -155,7 +118,7 @@ std::string NormalizeJisForms(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
-        const std::size_t len = DecodeUtf8At(utf8, i, c);
+        const std::size_t len = codec::DecodeUtf8At(utf8, i, c);
         if (len == 0) {  // malformed: leave the byte for the encoder to reject
             out += utf8[i++];
             continue;
@@ -178,14 +141,12 @@ std::string NormalizeJisForms(std::string_view utf8) {
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8, EncodeFailure* failure) {
     const std::string normalised = NormalizeJisForms(utf8);
-    Iconv cv("CP932", "UTF-8");
     std::string out;
-    out.reserve(normalised.size());
     std::size_t failedAt = 0;
-    if (cv.Convert(normalised, out, &failedAt)) return out;
+    if (codec::Encode(normalised, out, failedAt)) return out;
     if (failure) {
         char32_t c = 0xFFFD;
-        if (DecodeUtf8At(normalised, failedAt, c) == 0) c = 0xFFFD;
+        if (codec::DecodeUtf8At(normalised, failedAt, c) == 0) c = 0xFFFD;
         failure->character = c;
         failure->utf8Offset = failedAt;
     }
@@ -197,7 +158,7 @@ bool LooksLikeUtf8WordFile(std::string_view bytes) {
     bool wide = false;
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = 0;
-        const std::size_t len = DecodeUtf8At(bytes, i, c);
+        const std::size_t len = codec::DecodeUtf8At(bytes, i, c);
         if (len == 0) return false;
         if (c >= 0x800) wide = true;
         i += len;
@@ -217,7 +178,7 @@ std::string DecodeWordFile(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = 0;
-        const std::size_t len = DecodeUtf8At(bytes, i, c);
+        const std::size_t len = codec::DecodeUtf8At(bytes, i, c);
         if (len == 0) {
             AppendUtf8(out, 0xFFFD);
             ++i;

@@ -1,5 +1,6 @@
 // Code page 932 <-> Unicode (UTF-8) at the boundary between the widgets and the
-// byte strings of the worksheet, through glibc iconv "CP932".
+// byte strings of the worksheet, through glibc iconv "CP932" (in the browser edition,
+// through tables that the build makes from that same iconv).
 #pragma once
 
 #include <cstddef>

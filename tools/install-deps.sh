@@ -13,6 +13,8 @@ PACKAGES=(
   libcups2-dev  # the printing service's answer to each print job
   clang libclang-rt-14-dev  # libFuzzer targets in fuzz/
   llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
+  emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
+  chromium               # the browser edition's tests (Node and npm come with the machine)
   qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
   librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
   lintian desktop-file-utils appstream  # the Debian package and its desktop entry and metadata, checked

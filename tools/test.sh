@@ -13,6 +13,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 
 tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DNAZORIO_STRICT_WARNINGS=ON
 ctest --test-dir build/release --output-on-failure --timeout 600
+tools/test-web.sh build/release/cli/nazorio-cli
 tools/test-package.sh
 
 tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNAZORIO_SANITIZE=ON -DNAZORIO_BENCHMARKS=OFF

@@ -1,0 +1,51 @@
+#include "PuzzleJson.h"
+
+#include <functional>
+
+#include "Cp932.h"
+#include "Json.h"
+
+namespace nazorio::cli {
+namespace {
+
+std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count, const char* indent) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        out += indent + JsonString(text::Cp932ToUtf8(items[i]));
+    }
+    return out + (count == 0 ? "]" : "\n  ]");
+}
+
+std::string JsonPlace(const SjisText& word, const AnswerRecord& r) {
+    return "{\"word\": " + JsonString(text::Cp932ToUtf8(word)) + ", \"startCol\": " + std::to_string(r.StartCol) +
+           ", \"startRow\": " + std::to_string(r.StartRow) + ", \"endCol\": " + std::to_string(r.EndCol) +
+           ", \"endRow\": " + std::to_string(r.EndRow) + "}";
+}
+
+// `count` places, the i-th as place(i), one a line.
+std::string JsonPlaces(std::size_t count, const std::function<std::string(std::size_t)>& place) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) out += (i == 0 ? "\n    " : ",\n    ") + place(i);
+    return out + (count == 0 ? "]" : "\n  ]");
+}
+
+}  // namespace
+
+std::string PuzzleJson(const Puzzle& puzzle) {
+    const auto& words = puzzle.ShuffledWords();
+    std::string out = "{\n  \"grid\": " + JsonTextArray(puzzle.Rows(), puzzle.Rows().size(), "    ");
+    out += ",\n  \"answers\": " + JsonPlaces(puzzle.Placements().size(), [&](std::size_t i) {
+               return JsonPlace(words[i], puzzle.Placements()[i]);
+           });
+    out += ",\n  \"extraReadings\": " + JsonPlaces(puzzle.ExtraReadings().size(), [&](std::size_t i) {
+               const ExtraReading& e = puzzle.ExtraReadings()[i];
+               return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
+           });
+    out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
+    out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(*puzzle.Warning()) : std::string("null"));
+    out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
+    return out;
+}
+
+}  // namespace nazorio::cli

@@ -1,0 +1,62 @@
+// Code page 932 from tables that the build makes from iconv, for a C library
+// without a "CP932" converter.
+#include <cstdint>
+#include <iterator>
+
+#include "Cp932.h"
+#include "Cp932Codec.h"
+
+namespace nazorio::text::codec {
+namespace {
+
+#include "Cp932Tables.inc"
+
+static_assert(std::size(kEncodeExceptionCodes) == std::size(kEncodeExceptionBytes));
+static_assert(std::size(kPairs) == std::size(kLeads) * kTrailCount);
+
+void FillRawTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) {
+    for (std::size_t b = 0; b < 256; ++b)
+        if (!IsLeadByte(static_cast<unsigned char>(b))) single[b] = kSingle[b];
+    for (std::size_t l = 0; l < std::size(kLeads); ++l)
+        for (std::size_t t = 0; t < kTrailCount; ++t)
+            pairs[kLeads[l] * 256u + 0x40u + t] = kPairs[l * kTrailCount + t];
+}
+
+// iconv's bytes for every character of the basic plane: decoding reversed, then the
+// characters where iconv chose otherwise.
+std::vector<std::uint16_t> MakeEncodeTable() {
+    std::array<char32_t, 256> single{};
+    std::vector<char32_t> pairs(65536, 0);
+    FillRawTable(single, pairs);
+    std::vector<std::uint16_t> bytes = BytesByDecoding(single, pairs);
+    for (std::size_t i = 0; i < std::size(kEncodeExceptionCodes); ++i) bytes[kEncodeExceptionCodes[i]] = kEncodeExceptionBytes[i];
+    return bytes;
+}
+
+const std::vector<std::uint16_t>& EncodeTable() {
+    static const std::vector<std::uint16_t> table = MakeEncodeTable();
+    return table;
+}
+
+}  // namespace
+
+void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) { FillRawTable(single, pairs); }
+
+bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
+    const std::vector<std::uint16_t>& table = EncodeTable();
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t len = DecodeUtf8At(utf8, i, c);
+        if (len == 0 || c > 0xFFFF || table[c] == kNoBytes) {
+            failedAt = i;
+            return false;
+        }
+        const std::uint16_t bytes = table[c];
+        if (bytes > 0xFF) out += static_cast<char>(bytes >> 8);
+        out += static_cast<char>(bytes & 0xFF);
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace nazorio::text::codec

@@ -1,0 +1,284 @@
+// The browser edition in Debian's Chromium: opened from disk, driven like a teacher
+// would, and held against nazorio-cli and the printed PDF.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync, spawnSync } = require('node:child_process');
+const { launchChromium, pageUrl } = require('./chromium');
+
+const CLI = process.env.NAZORIO_CLI;
+const KINDS = ['upper', 'lower', 'hiragana', 'katakana', 'kanji'];
+
+let browser;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-web-test-'));
+
+before(async () => { browser = await launchChromium(); });
+after(async () => {
+  await browser.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// A fresh page on `fragment`, every request it makes recorded.
+async function openPage(fragment = '') {
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = [];
+  page.on('request', (r) => requests.push(r.url()));
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(pageUrl(fragment));
+  await page.waitForSelector('html[data-ready="1"]');
+  return { page, requests, errors };
+}
+
+const message = (page) => page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+const puzzle = (page) => page.evaluate(() => window.nazorio.puzzle());
+
+async function setForm(page, { words, cols = 15, rows = 15, kind = 'upper', dirs = ['tate', 'naname', 'yoko'] }) {
+  await page.evaluate((w, c, r, k, d) => {
+    const set = (id, v) => { const e = document.getElementById(id); e.value = v; e.dispatchEvent(new Event('input')); };
+    set('words', w);
+    set('colsRange', c);
+    set('rowsRange', r);
+    document.querySelector('input[name="kind"][value="' + k + '"]').checked = true;
+    for (const dir of ['tate', 'naname', 'yoko']) document.getElementById(dir).checked = d.includes(dir);
+  }, words, cols, rows, KINDS.indexOf(kind), dirs);
+}
+
+// Dark pixels of a canvas or of a PNG file's gray image: enough to tell a drawn sheet from a blank one.
+const darkCanvasPixels = (page) => page.$eval('#sheet', (c) => {
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] < 128 && d[i + 3] > 0) ++n;
+  return n;
+});
+
+test('opens from disk with no request leaving the machine; typed words give an answer sheet', async () => {
+  const { page, requests, errors } = await openPage();
+  assert.equal(await page.title(), 'ナゾリオ');
+  assert.equal(await page.$eval('#print', (b) => b.disabled), true);
+  assert.equal(await darkCanvasPixels(page), 0);
+
+  await page.click('#words');
+  await page.keyboard.type('CAT\nDOG\nBIRD');
+  await page.click('#preview');
+  const p = await puzzle(page);
+  assert.deepEqual(p.words, ['CAT', 'DOG', 'BIRD']);
+  assert.equal(p.answers.length, 3);
+  assert.equal(p.warning, null);
+  assert.ok(await darkCanvasPixels(page) > 500, 'the preview shows a sheet');
+  assert.equal(await page.$eval('#print', (b) => b.disabled), false);
+  assert.match(page.url(), /seed=\d+/);
+  assert.match(page.url(), /words=CAT,DOG,BIRD/);
+
+  for (const url of requests) assert.match(url, /^(file|data):/, url);
+  assert.deepEqual(errors, [], 'no script error and no blocked content');
+  await page.close();
+});
+
+test('every warning and error appears in the page in the window\'s wording', async () => {
+  const { page } = await openPage();
+  const cases = [
+    [{ words: 'ABCDEF', cols: 3, rows: 3 }, 'マスの数の設定を変更しなければ不可能です。'],
+    [{ words: 'ABCDEF', cols: 10, rows: 3, dirs: ['tate', 'naname'] }, '隠す方向の「横」にチェックを入れて下さい。'],
+    [{ words: 'ABCDEF', cols: 3, rows: 10, dirs: ['yoko'] }, '隠す方向の「縦」にチェックを入れて下さい。'],
+    [{ words: 'AB', dirs: [] }, '隠す方向の指定を１つはして下さい。'],
+    [{ words: 'AB\nCD\nEF', cols: 2, rows: 2 },
+      '1000回試行しましたが、適切な組み合わせが見つかりませんでした。\n\nマスの数の設定を変更するか、再試行して下さい。'],
+    [{ words: 'りんご\nねこ😀' }, '隠し文字データの2行目の「😀」(U+1F600)はシフトJISにない文字のため使えません'],
+  ];
+  for (const [form, expected] of cases) {
+    await setForm(page, form);
+    await page.click('#preview');
+    assert.equal(await message(page), expected, JSON.stringify(form));
+  }
+
+  await setForm(page, { words: 'CAT' });
+  await page.click('#preview');
+  assert.equal(await message(page), '');
+  await page.$eval('#sentence2', (e) => { e.value = '𠮷のもじ'; });
+  await page.click('#preview');
+  assert.equal(await message(page), '問題文の2行目の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません');
+  await page.$eval('#sentence2', (e) => { e.value = ''; });
+
+  await page.$eval('#number', (e) => { e.value = '3a'; });
+  await page.click('#print');
+  assert.equal(await message(page), "'3a' は整数ではありません");
+  assert.equal(await page.$eval('#number', (e) => e.value), '3a', 'the number keeps what was typed');
+
+  await page.$eval('#cols', (e) => { e.value = ''; });
+  await page.type('#cols', 'x');
+  assert.equal(await message(page), "'x' は整数ではありません");
+  assert.equal(await page.$eval('#colsRange', (e) => e.value), '15');
+  await page.$eval('#cols', (e) => { e.value = ''; });
+  await page.type('#cols', '75');
+  assert.equal(await page.$eval('#colsRange', (e) => e.value), '50');
+  assert.equal(await page.$eval('#cols', (e) => e.value), '50');
+  await page.close();
+});
+
+test('one core: the page\'s grid and answers equal nazorio-cli\'s for the same seed', async (t) => {
+  if (!CLI) { t.skip('NAZORIO_CLI not set'); return; }
+  const cases = [
+    { kind: 'upper', cols: 15, rows: 15, dirs: ['tate', 'naname', 'yoko'], seed: '5', words: ['CAT', 'DOG', 'BIRD', 'FISH'] },
+    { kind: 'lower', cols: 8, rows: 12, dirs: ['yoko'], seed: '18446744073709551615', words: ['apple', 'pear'] },
+    { kind: 'hiragana', cols: 15, rows: 15, dirs: ['tate', 'naname', 'yoko'], seed: '5', words: ['りんご', 'みかん'] },
+    { kind: 'katakana', cols: 10, rows: 6, dirs: ['tate', 'naname'], seed: '1234567', words: ['リンゴ', 'バナナ', 'イチゴ'] },
+    { kind: 'kanji', cols: 50, rows: 50, dirs: ['tate', 'naname', 'yoko'], seed: '42', words: ['学校', '先生', '教室', '算数'] },
+    { kind: 'upper', cols: 3, rows: 3, dirs: ['tate', 'naname', 'yoko'], seed: '7', words: ['ABCDEF'] },
+    { kind: 'upper', cols: 2, rows: 2, dirs: ['tate', 'naname', 'yoko'], seed: '9', words: ['AB', 'CD', 'EF'] },
+  ];
+  const wordFile = path.join(scratch, 'words.txt');
+  for (const c of cases) {
+    fs.writeFileSync(wordFile, c.words.join('\n') + '\n');
+    const run = spawnSync(CLI, ['--kind', c.kind, '--cols', String(c.cols), '--rows', String(c.rows),
+      '--directions', c.dirs.join(','), '--seed', c.seed, wordFile], { encoding: 'utf8' });
+    assert.ok(run.status === 0 || run.status === 1, run.stderr);
+    const expected = JSON.parse(run.stdout);
+
+    const fragment = 'kind=' + c.kind + '&cols=' + c.cols + '&rows=' + c.rows + '&dirs=' + c.dirs.join(',') +
+      '&seed=' + c.seed + '&words=' + c.words.map(encodeURIComponent).join(',');
+    const { page } = await openPage(fragment);
+    const shown = await puzzle(page);
+    assert.equal(await page.evaluate(() => window.nazorio.seed()), c.seed);
+    assert.deepEqual(shown, expected, c.kind + ' ' + c.seed);
+    await page.close();
+  }
+});
+
+function pdfInfo(file) {
+  return execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+}
+// Page n of a PDF as a gray image: one byte a pixel.
+function pdfPageGray(file, n) {
+  const out = path.join(scratch, 'page');
+  execFileSync('pdftoppm', ['-gray', '-r', '72', '-f', String(n), '-l', String(n), '-singlefile', file, out]);
+  const bytes = fs.readFileSync(out + '.pgm');
+  fs.rmSync(out + '.pgm');
+  // Binary PGM: three header lines (magic, size, maximum), then the pixels.
+  let offset = 0;
+  for (let lines = 0; lines < 3; ++offset) if (bytes[offset] === 0x0a) ++lines;
+  return bytes.subarray(offset);
+}
+// Pixels that page b darkens against page a: what the answer sheet adds to the question sheet.
+function pixelsAdded(file, a, b) {
+  const question = pdfPageGray(file, a);
+  const answer = pdfPageGray(file, b);
+  let added = 0;
+  let removed = 0;
+  for (let i = 0; i < question.length; ++i) {
+    if (answer[i] + 64 < question[i]) ++added;
+    if (question[i] + 64 < answer[i]) ++removed;
+  }
+  return { added, removed };
+}
+const pdfText = (file, n) => execFileSync('pdftotext', ['-f', String(n), '-l', String(n), file, '-'], { encoding: 'utf8' });
+
+test('print to PDF: question and answer sheets per puzzle, A4 portrait, titled, number advanced', async () => {
+  const words = ['りんご', 'みかん', 'ぶどう'];
+  const wordFile = path.join(scratch, 'set-words.txt');
+  fs.writeFileSync(wordFile, words.join('\n'));
+  for (const copies of [1, 3]) {
+    const { page } = await openPage('kind=hiragana&cols=15&rows=15&number=3&seed=5&copies=' + copies + '&words=' + words.join(','));
+    const shown = await puzzle(page);
+    // Typing after the preview changes neither the puzzle printed nor the class set's words.
+    await page.$eval('#words', (e) => { e.value = 'すいか'; });
+    const file = path.join(scratch, 'sheets.pdf');
+    fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+    const info = pdfInfo(file);
+    assert.match(info, new RegExp('^Pages:\\s+' + 2 * copies + '$', 'm'));
+    assert.match(info, /^Title:\s+パズモ\(No\.3\)$/m);
+    assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
+    assert.equal(await page.title(), 'ナゾリオ', 'the title is the page\'s own again after printing');
+    assert.equal(await page.$eval('#number', (e) => e.value), String(3 + copies));
+    assert.match(page.url(), new RegExp('number=' + (3 + copies)));
+    assert.match(page.url(), /words=%E3%82%8A/, 'the link keeps the previewed words');
+
+    // The class set is nazorio-cli's for the same seed: grid k on sheets 2k+1 and 2k+2, numbered upwards.
+    const set = copies === 1 ? [shown] : JSON.parse(execFileSync(CLI, ['--kind', 'hiragana', '--seed', '5',
+      '--count', String(copies), wordFile], { encoding: 'utf8' }));
+    assert.equal(set.length, copies);
+    assert.deepEqual(set[0], shown, 'the first puzzle of the set is the previewed one');
+    const squeeze = (s) => s.replace(/\s+/g, '');
+    for (let k = 0; k < copies; ++k) {
+      const question = pdfText(file, 2 * k + 1);
+      assert.ok(squeeze(question).includes(squeeze(set[k].grid.join(''))), 'puzzle ' + (k + 1) + ': its grid is text in the PDF');
+      assert.ok(question.includes('問題No.' + (3 + k)));
+      assert.ok(squeeze(question).includes(words.join('')) && !question.includes('すいか'), 'the previewed words');
+      assert.equal(squeeze(pdfText(file, 2 * k + 2)), squeeze(question), 'the answer sheet holds the same text');
+      const { added, removed } = pixelsAdded(file, 2 * k + 1, 2 * k + 2);
+      assert.ok(added > 100 && removed === 0, 'puzzle ' + (k + 1) + ': the answer page only adds the outlines (' + added + ' added, ' + removed + ' removed)');
+    }
+    await page.close();
+  }
+});
+
+test('word-list files: code page 932 and UTF-8 load, and save as code page 932 with CR LF', async () => {
+  const { page } = await openPage();
+  const client = await page.createCDPSession();
+  const downloads = fs.mkdtempSync(path.join(scratch, 'dl-'));
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  const memo = 'りんご\n～①ＡＢＣ\n  blank  \n\nカタカナ\n';
+  const cp932 = execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: memo.replace(/\n/g, '\r\n') });
+  const files = {
+    'cp932.txt': cp932,
+    'lf-only.txt': execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: memo }),
+    'utf8.txt': Buffer.from(memo, 'utf8'),
+    'utf8-bom.txt': Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(memo.replace(/\n/g, '\r'), 'utf8')]),
+  };
+  for (const [name, bytes] of Object.entries(files)) {
+    const file = path.join(scratch, name);
+    fs.writeFileSync(file, bytes);
+    await page.$eval('#words', (e) => { e.value = ''; });
+    const input = await page.$('#loadFile');
+    await input.uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('words').value !== '');
+    assert.equal(await page.$eval('#words', (e) => e.value), memo, name);
+
+    for (const f of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, f));
+    await page.click('#save');
+    const saved = path.join(downloads, '隠し文字データ.txt');
+    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(fs.readFileSync(saved), cp932, name + ' saved');
+  }
+
+  await page.$eval('#words', (e) => { e.value = 'りんご\n𠮷野家'; });
+  await page.click('#save');
+  assert.equal(await message(page), '隠し文字データの2行目の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません');
+  await page.close();
+});
+
+test('the four conversions work line by line on the memo', async () => {
+  const { page } = await openPage();
+  const cases = [
+    ['#toLower', 'ABC xyz\nＡＢＣ', 'abc xyz\nａｂｃ'],
+    ['#toUpper', 'abc\nあいう', 'ABC\nあいう'],
+    ['#hiraToKata', 'りんご\nabc\n', 'リンゴ\nabc\n'],
+    ['#kataToHira', 'リンゴ\nヴ', 'りんご\nヴ'],
+  ];
+  for (const [button, before, expected] of cases) {
+    await page.$eval('#words', (e, v) => { e.value = v; }, before);
+    await page.click(button);
+    assert.equal(await page.$eval('#words', (e) => e.value), expected, button);
+  }
+  await page.click('#clear');
+  assert.equal(await page.$eval('#words', (e) => e.value), '');
+  await page.close();
+});
+
+test('a link\'s text stays text: markup in the fragment makes no element', async () => {
+  const markup = '<img src=x onerror="document.title=1">';
+  const { page, requests } = await openPage('words=' + encodeURIComponent(markup) + '&s1=' + encodeURIComponent(markup) +
+    '&cols=9999&kind=nonsense&seed=notanumber&font=' + encodeURIComponent('x;}body{display:none'));
+  assert.equal(await page.$$eval('img', (l) => l.length), 0);
+  assert.equal(await page.$eval('#words', (e) => e.value), markup);
+  assert.equal(await page.$eval('#cols', (e) => e.value), '50');
+  assert.equal(await page.$eval('#face', (e) => e.value), 'ＭＳ ゴシック');
+  for (const url of requests) assert.match(url, /^(file|data):/, url);
+  await page.close();
+});

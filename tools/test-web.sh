@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# test-web.sh [CLI]: builds the browser edition and runs its tests in headless Chromium,
+# holding the page against nazorio-cli (default build/release/cli/nazorio-cli).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli=$(realpath "${1:-build/release/cli/nazorio-cli}")
+tools/build-web.sh build/web
+# The test driver's packages, exactly as locked; Chromium itself is Debian's.
+command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
+size=$(cat build/web/page/nazorio-core.js build/web/page/app.js | wc -c)
+echo "test-web: core and script $size bytes" >&2
+[ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }

@@ -1,0 +1,553 @@
+// ナゾリオ in the browser: the form, the preview, printing, links and word-list files.
+// Generation and the page layout run in the core (nazorio-core.js); this script reads
+// the form, calls the core and draws the operations the core's renderer records.
+'use strict';
+
+(function () {
+  const KINDS = ['upper', 'lower', 'hiragana', 'katakana', 'kanji'];
+  const DIRECTIONS = ['tate', 'naname', 'yoko'];
+  const PREVIEW_W = 320;
+  const PREVIEW_H = 441;
+  // A4 at 600 dots per inch: the canvas units of a printed sheet.
+  const PRINT_W = 4960;
+  const PRINT_H = 7016;
+  const MAX_TEXT = 2000;
+  const SVG_NS = 'http://www.w3.org/2000/svg';
+
+  // The faces the sheets name, with installed faces of the same kind after them.
+  const GOTHIC = '"IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", "Yu Gothic", "Hiragino Kaku Gothic ProN", monospace';
+  const MINCHO = '"IPAMincho", "Noto Serif CJK JP", "Yu Mincho", "Hiragino Mincho ProN", serif';
+  const FACE_STACKS = {
+    'ＭＳ ゴシック': '"ＭＳ ゴシック", "MS Gothic", ' + GOTHIC,
+    'ＭＳ 明朝': '"ＭＳ 明朝", "MS Mincho", ' + MINCHO,
+    'IPAGothic': GOTHIC,
+    'IPAMincho': MINCHO,
+    'Noto Sans JP': '"Noto Sans JP", "Noto Sans CJK JP", sans-serif',
+    'Yu Gothic': '"Yu Gothic", "YuGothic", sans-serif',
+    'Hiragino Kaku Gothic ProN': '"Hiragino Kaku Gothic ProN", sans-serif',
+    'Meiryo': '"Meiryo", sans-serif',
+  };
+
+  const $ = (id) => document.getElementById(id);
+  const form = {
+    sentence1: $('sentence1'), sentence2: $('sentence2'), words: $('words'),
+    cols: $('cols'), colsRange: $('colsRange'), rows: $('rows'), rowsRange: $('rowsRange'),
+    tate: $('tate'), naname: $('naname'), yoko: $('yoko'),
+    number: $('number'), copies: $('copies'), face: $('face'), color: $('color'),
+    preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
+    printPages: $('printPages'), loadFile: $('loadFile'),
+  };
+
+  // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
+  const measure = document.createElement('canvas').getContext('2d');
+  const faceMetrics = new Map();
+  function stackFor(face) { return FACE_STACKS[face] || FACE_STACKS['ＭＳ ゴシック']; }
+  function metricsOf(face) {
+    let m = faceMetrics.get(face);
+    if (m) return m;
+    measure.font = '1000px ' + stackFor(face);
+    const t = measure.measureText('あ');
+    const ascent = t.fontBoundingBoxAscent || 880;
+    const descent = t.fontBoundingBoxDescent || 120;
+    m = { cell: (ascent + descent) / 1000, ascent: ascent / 1000 };
+    faceMetrics.set(face, m);
+    return m;
+  }
+  const fonts = new Map();
+  function fontFor(face, height) {
+    const key = face + '\n' + height;
+    let f = fonts.get(key);
+    if (!f) {
+      const m = metricsOf(face);
+      const px = height / m.cell;
+      f = { css: px + 'px ' + stackFor(face), family: stackFor(face), px, ascent: m.ascent * px };
+      fonts.set(key, f);
+    }
+    return f;
+  }
+  function textWidth(face, height, text) {
+    measure.font = fontFor(face, height).css;
+    return Math.round(measure.measureText(text).width);
+  }
+
+  // A face is installed when text in it measures otherwise than in both generic fallbacks.
+  function isInstalled(face) {
+    const sample = 'あいうアイウ漢字字MWil';
+    return ['monospace', 'serif'].some((generic) => {
+      measure.font = '40px ' + generic;
+      const plain = measure.measureText(sample).width;
+      measure.font = '40px "' + face + '", ' + generic;
+      return measure.measureText(sample).width !== plain;
+    });
+  }
+
+  // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
+  function offerInstalledFaces() {
+    for (const option of Array.from(form.face.options)) {
+      if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
+    }
+  }
+
+  // ---- Replaying the renderer's operations onto a surface.
+  const rgb = (c) => 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+  function replay(ops, surface) {
+    const s = { pen: [0, 0, 0], dot: false, width: 1, clear: false, brush: [255, 255, 255], face: '', height: 0, ink: [0, 0, 0] };
+    for (const op of ops) {
+      switch (op[0]) {
+        case 'pc': s.pen = op.slice(1); break;
+        case 'ps': s.dot = op[1] === 1; break;
+        case 'pw': s.width = op[1]; break;
+        case 'bs': s.clear = op[1] === 1; break;
+        case 'bc': s.brush = op.slice(1); break;
+        case 'fn': s.face = op[1]; break;
+        case 'fh': s.height = op[1]; break;
+        case 'fc': s.ink = op.slice(1); break;
+        case 'R': {
+          const [, x1, y1, x2, y2] = op;
+          if (x2 > x1 && y2 > y1) surface.rect(x1, y1, x2 - x1, y2 - y1, s);
+          break;
+        }
+        case 'P': {
+          const points = [];
+          for (let i = 1; i + 1 < op.length; i += 2) points.push([op[i] + 0.5, op[i + 1] + 0.5]);
+          if (points.length) surface.polygon(points, s);
+          break;
+        }
+        case 'T':
+          if (s.height > 0 && op[3]) surface.text(op[1], op[2], op[3], fontFor(s.face, s.height), s);
+          break;
+      }
+    }
+  }
+
+  // The pen of a rectangle lies inside it: its stroke runs half a pen inside the edge.
+  function innerRect(x, y, w, h, pen) {
+    const band = Math.min(pen, Math.ceil(w / 2), Math.ceil(h / 2));
+    return { x: x + band / 2, y: y + band / 2, w: w - band, h: h - band, band };
+  }
+
+  function canvasSurface(ctx) {
+    let lastFont = null;
+    let lastInk = null;
+    const fill = (color) => { ctx.fillStyle = color; lastInk = null; };
+    return {
+      rect(x, y, w, h, s) {
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fillRect(x, y, w, h); }
+        if (s.width <= 0) return;
+        const r = innerRect(x, y, w, h, s.width);
+        ctx.lineWidth = r.band;
+        ctx.setLineDash(s.dot ? [r.band, r.band] : []);
+        ctx.strokeStyle = rgb(s.pen);
+        ctx.strokeRect(r.x, r.y, r.w, r.h);
+      },
+      polygon(points, s) {
+        ctx.beginPath();
+        points.forEach(([x, y], i) => (i ? ctx.lineTo(x, y) : ctx.moveTo(x, y)));
+        ctx.closePath();
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fill(); }
+        if (s.width <= 0) return;
+        ctx.lineWidth = s.width;
+        ctx.lineJoin = 'miter';
+        ctx.setLineDash(s.dot ? [s.width, s.width] : []);
+        ctx.strokeStyle = rgb(s.pen);
+        ctx.stroke();
+      },
+      // Setting a font or a colour parses CSS: done only when it changes (2,500 cells a sheet).
+      text(x, y, str, font, s) {
+        if (font.css !== lastFont) { ctx.font = font.css; lastFont = font.css; }
+        if (!s.clear) { fill(rgb(s.brush)); ctx.fillRect(x, y, ctx.measureText(str).width, s.height); }
+        const ink = rgb(s.ink);
+        if (ink !== lastInk) { ctx.fillStyle = ink; lastInk = ink; }
+        ctx.fillText(str, x, y + font.ascent);
+      },
+    };
+  }
+
+  function svgSurface(svg) {
+    const add = (name, attributes) => {
+      const e = document.createElementNS(SVG_NS, name);
+      for (const k in attributes) e.setAttribute(k, attributes[k]);
+      svg.appendChild(e);
+      return e;
+    };
+    const paint = (s, band) => ({
+      fill: s.clear ? 'none' : rgb(s.brush),
+      stroke: band > 0 ? rgb(s.pen) : 'none',
+      'stroke-width': band,
+      'stroke-dasharray': s.dot && band > 0 ? band + ' ' + band : 'none',
+      'stroke-linejoin': 'miter',
+    });
+    return {
+      rect(x, y, w, h, s) {
+        if (!s.clear) add('rect', { x, y, width: w, height: h, fill: rgb(s.brush) });
+        if (s.width <= 0) return;
+        const r = innerRect(x, y, w, h, s.width);
+        add('rect', Object.assign({ x: r.x, y: r.y, width: r.w, height: r.h }, paint(Object.assign({}, s, { clear: true }), r.band)));
+      },
+      polygon(points, s) {
+        add('polygon', Object.assign({ points: points.map((p) => p.join(',')).join(' ') }, paint(s, Math.max(s.width, 0))));
+      },
+      text(x, y, str, font, s) {
+        const t = add('text', { x, y: y + font.ascent, fill: rgb(s.ink), 'font-size': font.px, 'font-family': font.family });
+        t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
+        t.textContent = str;
+      },
+    };
+  }
+
+  // ---- The core.
+  let core = null;
+  let session = 0;
+  function call(name, types, args) {
+    const text = core.ccall(name, 'string', types, args);
+    return text ? JSON.parse(text) : {};
+  }
+
+  // ---- Messages, in the page rather than in a modal box.
+  function showMessage(text, isError) {
+    form.message.textContent = text.replace(/\r\n/g, '\n');
+    form.message.className = isError ? 'error' : 'warning';
+    form.message.hidden = false;
+  }
+  function clearMessage() { form.message.hidden = true; form.message.textContent = ''; }
+
+  // ---- The form.
+  const state = {
+    printNo: 1,        // the number on the sheets: set at start and by each print
+    puzzle: null,      // the last preview's puzzle: { seed, request, json }
+    printing: null,    // { number, count } of the sheets being printed, between preparing and finishing a print
+    title: document.title,  // the page's own title, given back after printing
+    lastPreviewMs: 0,
+    firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
+  };
+
+  function selectedIndex(name) {
+    const checked = document.querySelector('input[name="' + name + '"]:checked');
+    return checked ? Number(checked.value) : 0;
+  }
+  function setSelected(name, value) {
+    const input = document.querySelector('input[name="' + name + '"][value="' + value + '"]');
+    if (input) input.checked = true;
+  }
+  function colorOf(hex) {
+    return [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  }
+
+  function strToInt(text) {
+    const ptr = core._malloc(4);
+    try {
+      const ok = core.ccall('nazorio_str_to_int', 'number', ['string', 'number'], [text, ptr]);
+      return ok ? core.HEAP32[ptr >> 2] : null;
+    } finally { core._free(ptr); }
+  }
+  function notAnInteger(text) { return "'" + text + "' は整数ではありません"; }
+
+  // A grid-size box and its slider: the box follows the slider; a typed number moves the
+  // slider, clamped to 1..50, and the box shows the clamped number when it moved.
+  function pairSize(box, range) {
+    range.addEventListener('input', () => { box.value = range.value; });
+    box.addEventListener('input', () => {
+      const n = strToInt(box.value);
+      if (n === null) { showMessage(notAnInteger(box.value), true); return; }
+      const clamped = Math.min(50, Math.max(1, n));
+      if (String(clamped) !== range.value) { range.value = clamped; box.value = clamped; }
+    });
+  }
+
+  function randomSeed() {
+    const words = crypto.getRandomValues(new Uint32Array(2));
+    return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+  }
+
+  // What generation reads from the form, kept with the puzzle so that the copies of a
+  // class set are made from the previewed settings even if the form has changed since.
+  function generationRequest() {
+    return [selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
+      form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value];
+  }
+
+  // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them.
+  function generate(seed, request, count) {
+    const [kind, cols, rows, tate, naname, yoko, words] = request;
+    const reply = call('nazorio_generate',
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
+      [session, kind, cols, rows, tate, naname, yoko, seed, words, count]);
+    if (reply.error) { showMessage(reply.error, true); return null; }
+    return reply;
+  }
+
+  // A sheet of puzzle `index` of the last generation.
+  function render(index, answers, width, height, number) {
+    const c = colorOf(form.color.value);
+    const reply = call('nazorio_render',
+      ['number', 'number', 'number', 'number', 'number', 'string', 'string', 'number', 'number', 'string', 'number', 'number', 'number'],
+      [session, index, answers, width, height, form.sentence1.value, form.sentence2.value, selectedIndex('list'), number,
+        form.face.value, c[0], c[1], c[2]]);
+    if (reply.error) { showMessage(reply.error, true); return null; }
+    return reply.ops;
+  }
+
+  // The answer sheet in the preview box, at the screen's own pixel density.
+  function drawPreview() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.round(PREVIEW_W * ratio);
+    const h = Math.round(PREVIEW_H * ratio);
+    const ops = render(0, 1, w, h, state.printNo);
+    if (!ops) return false;
+    form.sheet.width = w;
+    form.sheet.height = h;
+    const ctx = form.sheet.getContext('2d');
+    ctx.clearRect(0, 0, w, h);
+    replay(ops, canvasSurface(ctx));
+    return true;
+  }
+
+  // プレビュー: a new puzzle (from `seed` when a link gives one), shown as its answer sheet.
+  function preview(seed) {
+    const start = performance.now();
+    clearMessage();
+    const useSeed = seed || randomSeed();
+    const request = generationRequest();
+    const puzzle = generate(useSeed, request, 1);
+    if (!puzzle) return;
+    state.puzzle = { seed: useSeed, request, json: puzzle };
+    if (puzzle.warning) showMessage(puzzle.warning, false);
+    if (!drawPreview()) return;
+    form.print.disabled = false;
+    writeFragment();
+    state.lastPreviewMs = performance.now() - start;
+    if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
+  }
+
+  function copiesWanted() {
+    const n = parseInt(form.copies.value, 10);
+    return Number.isFinite(n) ? Math.min(40, Math.max(1, n)) : 1;
+  }
+
+  function sheetSvg(ops) {
+    const svg = document.createElementNS(SVG_NS, 'svg');
+    svg.setAttribute('viewBox', '0 0 ' + PRINT_W + ' ' + PRINT_H);
+    svg.setAttribute('width', '210mm');
+    svg.setAttribute('height', '296.9mm');
+    replay(ops, svgSurface(svg));
+    return svg;
+  }
+
+  // The sheets to print: for each puzzle a question sheet and its answer sheet. A class
+  // set is the set nazorio-cli --count makes from the previewed seed and settings: its
+  // first puzzle is the previewed one, and the numbers go up by one a puzzle.
+  function preparePrint() {
+    form.printPages.replaceChildren();  // never the sheets of an earlier print
+    if (!state.puzzle) return false;
+    const number = strToInt(form.number.value);
+    if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
+    clearMessage();
+    const copies = copiesWanted();
+    let count = 1;
+    if (copies > 1) {
+      const set = generate(state.puzzle.seed, state.puzzle.request, copies);
+      if (!set) return false;
+      count = set.length;
+      const warning = set[count - 1].warning;
+      if (warning) showMessage(warning, false);
+    }
+    const pages = [];
+    for (let k = 0; k < count; ++k) {
+      const question = render(k, 0, PRINT_W, PRINT_H, (number + k) | 0);
+      const answer = render(k, 1, PRINT_W, PRINT_H, (number + k) | 0);
+      if (!question || !answer) return false;
+      pages.push(sheetSvg(question), sheetSvg(answer));
+    }
+    form.printPages.replaceChildren(...pages);
+    state.printing = { number, count };
+    state.title = document.title;
+    document.title = 'パズモ(No.' + number + ')';
+    return true;
+  }
+
+  // After printing: the title back, and the next number, as the window does after its two
+  // jobs (after a class set, the number after its last puzzle's).
+  function finishPrint() {
+    if (state.printing === null) return;
+    document.title = state.title;
+    state.printNo = (state.printing.number + state.printing.count) | 0;
+    state.printing = null;
+    form.number.value = String(state.printNo);
+    writeFragment();
+    drawPreview();
+  }
+
+  function print() {
+    if (!preparePrint()) return;
+    window.print();
+    finishPrint();
+  }
+
+  // ---- Word lists.
+  function convert(which) {
+    clearMessage();
+    const reply = call('nazorio_convert', ['number', 'number', 'string'], [session, which, form.words.value]);
+    if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
+  }
+
+  function memoFromFileBytes(bytes) {
+    const ptr = core._malloc(Math.max(bytes.length, 1));
+    try {
+      core.HEAPU8.set(bytes, ptr);
+      return call('nazorio_read_word_file', ['number', 'number', 'number'], [session, ptr, bytes.length]);
+    } finally { core._free(ptr); }
+  }
+
+  function fileBytesFromMemo(text) {
+    const reply = call('nazorio_write_word_file', ['number', 'string'], [session, text]);
+    if (reply.error) return reply;
+    const ptr = core.ccall('nazorio_bytes', 'number', ['number'], [session]);
+    const length = core.ccall('nazorio_bytes_length', 'number', ['number'], [session]);
+    return { bytes: core.HEAPU8.slice(ptr, ptr + length) };
+  }
+
+  function loadFile(file) {
+    clearMessage();
+    file.arrayBuffer().then((buffer) => {
+      const reply = memoFromFileBytes(new Uint8Array(buffer));
+      if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
+    }, () => showMessage('ファイル "' + file.name + '" は開けません。', true));
+  }
+
+  function save() {
+    clearMessage();
+    const reply = fileBytesFromMemo(form.words.value);
+    if (reply.error) { showMessage(reply.error, true); return; }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([reply.bytes], { type: 'text/plain' }));
+    link.download = '隠し文字データ.txt';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // ---- Links: the settings, the words and the seed of the shown puzzle in the fragment.
+  function decode(raw) {
+    try { return decodeURIComponent(raw.replace(/\+/g, ' ')); } catch (e) { return null; }
+  }
+  function clampInt(raw, low, high) {
+    if (!/^-?\d{1,9}$/.test(raw)) return null;
+    return Math.min(high, Math.max(low, Number(raw)));
+  }
+
+  // Everything in the fragment is outside input: each value is checked and bounded, and
+  // only ever lands in form values and text nodes.
+  function readFragment() {
+    const fields = new Map();
+    for (const part of location.hash.replace(/^#/, '').split('&')) {
+      const eq = part.indexOf('=');
+      if (eq > 0) fields.set(part.slice(0, eq), part.slice(eq + 1));
+    }
+    const text = (key) => {
+      if (!fields.has(key)) return null;
+      const v = decode(fields.get(key));
+      return v === null ? null : v.slice(0, MAX_TEXT);
+    };
+    const kind = KINDS.indexOf(text('kind'));
+    if (kind >= 0) setSelected('kind', kind);
+    for (const [key, box, range] of [['cols', form.cols, form.colsRange], ['rows', form.rows, form.rowsRange]]) {
+      const n = fields.has(key) ? clampInt(fields.get(key), 1, 50) : null;
+      if (n !== null) { box.value = n; range.value = n; }
+    }
+    const dirs = text('dirs');
+    if (dirs !== null) {
+      const wanted = dirs.split(',');
+      for (const d of DIRECTIONS) form[d].checked = wanted.includes(d);
+    }
+    const number = text('number');
+    if (number !== null && strToInt(number) !== null) { form.number.value = number; state.printNo = strToInt(number); }
+    const copies = fields.has('copies') ? clampInt(fields.get('copies'), 1, 40) : null;
+    if (copies !== null) form.copies.value = copies;
+    const list = text('list');
+    if (list === 'hide' || list === 'show') setSelected('list', list === 'hide' ? 1 : 0);
+    const s1 = text('s1');
+    if (s1 !== null) form.sentence1.value = s1;
+    const s2 = text('s2');
+    if (s2 !== null) form.sentence2.value = s2;
+    const face = text('font');
+    if (face !== null && Array.from(form.face.options).some((o) => o.value === face)) form.face.value = face;
+    const color = text('color');
+    if (color !== null && /^#?[0-9a-fA-F]{6}$/.test(color)) form.color.value = '#' + color.replace('#', '').toLowerCase();
+    if (fields.has('words')) {
+      const words = fields.get('words').split(',').map(decode).filter((w) => w !== null);
+      form.words.value = words.join('\n').slice(0, 1 << 20);
+    }
+    const seed = text('seed');
+    const validSeed = seed !== null && /^\d{1,20}$/.test(seed) && BigInt(seed) < (1n << 64n) ? seed : null;
+    return { seed: validSeed, wantsPuzzle: fields.has('words') || validSeed !== null };
+  }
+
+  // The link of the shown puzzle: its own settings and words, and the seed that made it.
+  function writeFragment() {
+    const enc = encodeURIComponent;
+    const [kind, cols, rows, tate, naname, yoko, memo] = state.puzzle ? state.puzzle.request : generationRequest();
+    const dirs = DIRECTIONS.filter((d, i) => [tate, naname, yoko][i]);
+    const words = memo.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
+    const parts = ['kind=' + KINDS[kind], 'cols=' + cols, 'rows=' + rows, 'dirs=' + dirs.join(','), 'number=' + enc(form.number.value)];
+    if (state.puzzle) parts.push('seed=' + state.puzzle.seed);
+    parts.push('words=' + words.map(enc).join(','));
+    if (form.sentence1.value !== form.sentence1.defaultValue) parts.push('s1=' + enc(form.sentence1.value));
+    if (form.sentence2.value) parts.push('s2=' + enc(form.sentence2.value));
+    if (selectedIndex('list') === 1) parts.push('list=hide');
+    if (form.face.value !== 'ＭＳ ゴシック') parts.push('font=' + enc(form.face.value));
+    if (form.color.value !== '#000000') parts.push('color=' + form.color.value.slice(1));
+    if (copiesWanted() > 1) parts.push('copies=' + copiesWanted());
+    history.replaceState(null, '', '#' + parts.join('&'));
+  }
+
+  // ---- Start.
+  function wire() {
+    pairSize(form.cols, form.colsRange);
+    pairSize(form.rows, form.rowsRange);
+    form.preview.addEventListener('click', () => preview(null));
+    form.print.addEventListener('click', print);
+    $('clear').addEventListener('click', () => { form.words.value = ''; });
+    $('toLower').addEventListener('click', () => convert(0));
+    $('toUpper').addEventListener('click', () => convert(1));
+    $('hiraToKata').addEventListener('click', () => convert(2));
+    $('kataToHira').addEventListener('click', () => convert(3));
+    $('load').addEventListener('click', () => form.loadFile.click());
+    form.loadFile.addEventListener('change', () => {
+      if (form.loadFile.files.length) loadFile(form.loadFile.files[0]);
+      form.loadFile.value = '';
+    });
+    $('save').addEventListener('click', save);
+    // A print started from the browser's own menu prints the sheets too.
+    window.addEventListener('beforeprint', () => { if (state.printing === null) preparePrint(); });
+    window.addEventListener('afterprint', finishPrint);
+    window.addEventListener('hashchange', () => {
+      const link = readFragment();
+      if (link.wantsPuzzle) preview(link.seed);
+    });
+  }
+
+  NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
+    core = module;
+    session = core.ccall('nazorio_session_new', 'number', [], []);
+    wire();
+    const link = readFragment();
+    if (link.wantsPuzzle) preview(link.seed);
+    // Probing faces loads each one: after the first preview, not before it.
+    setTimeout(offerInstalledFaces, 0);
+    document.documentElement.dataset.ready = '1';
+  }, (error) => {
+    showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
+    form.preview.disabled = true;
+  });
+
+  // For the tests and the benchmark: the state they read, nothing they could not do by hand.
+  window.nazorio = {
+    puzzle: () => (state.puzzle ? state.puzzle.json : null),
+    seed: () => (state.puzzle ? state.puzzle.seed : null),
+    lastPreviewMs: () => state.lastPreviewMs,
+    firstPreviewAt: () => state.firstPreviewAt,
+    wordFileBytes: () => fileBytesFromMemo(form.words.value),
+    loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
+  };
+})();
