@@ -27,7 +27,8 @@ bool ParseWhole(std::string_view text, T& value) {
 Apply Side(int CliOptions::*field, std::string_view name) {
     return [field, name](CliOptions& o, std::string_view v) -> std::optional<std::string> {
         int n = 0;
-        if (!ParseWhole(v, n) || n < 1 || n > 50) return "--" + std::string(name) + " needs a whole number from 1 to 50, not '" + std::string(v) + "'";
+        if (!ParseWhole(v, n) || n < GridMinCells || n > GridMaxCells)
+            return "--" + std::string(name) + " needs a whole number from 1 to 50, not '" + std::string(v) + "'";
         o.*field = n;
         return std::nullopt;
     };

@@ -72,8 +72,8 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 // the array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
                                                   int yoko, const char* seedText, const char* memoText, int count) {
-    if (kind < UpperAlphabet || kind > KyoikuKanji || cols < 1 || cols > 50 || rows < 1 || rows > 50 || count < 1 ||
-        count > 40)
+    const auto inGrid = [](int cells) { return cells >= GridMinCells && cells <= GridMaxCells; };
+    if (kind < UpperAlphabet || kind > KyoikuKanji || !inGrid(cols) || !inGrid(rows) || count < 1 || count > 40)
         return Reply(*s, ErrorJson("invalid settings"));
     const std::string_view seedView(seedText);
     std::uint64_t seed = 0;
