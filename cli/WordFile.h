@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Cp932.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {
@@ -25,9 +26,7 @@ struct WordLines {
 // that code page 932 lacks is an error naming it and its line, never a "?".
 WordLines WordLinesFromBytes(std::string_view bytes);
 
-// The largest word file read, in bytes: the window's memo takes no more either.
-// Far beyond any worksheet's words; a bigger file is a mistake, not a word list.
-constexpr std::size_t kWordFileLimitBytes = 1 << 20;
+constexpr std::size_t kWordFileLimitBytes = text::WordFileLimitBytes;
 
 // Reads the file; an unreadable file, or one over the limit (not read beyond it), is
 // an error naming it.

@@ -5,12 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Cp932.h"
+
 namespace nazorio {
 
-// The largest word list the memo takes, in bytes of the file after every line end
-// has become CR LF (1 MiB: far beyond any worksheet's few dozen words, small enough
-// for the memo to stay responsive).
-inline constexpr qint64 kWordMemoLimitBytes = 1 << 20;
+inline constexpr qint64 kWordMemoLimitBytes = static_cast<qint64>(text::WordFileLimitBytes);
 
 // The file's bytes, at most maxBytes + 1 of them (one more than allowed tells the
 // caller the file is too big without reading all of it).

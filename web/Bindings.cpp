@@ -28,8 +28,7 @@ namespace {
 using namespace nazorio;
 using cli::JsonString;
 
-// The same limit as the window's memo: 1 MiB of file after line ends become CR LF.
-constexpr std::size_t kWordMemoLimitBytes = 1 << 20;
+constexpr std::size_t kWordMemoLimitBytes = text::WordFileLimitBytes;
 
 struct Session {
     std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set, each with its puzzle
