@@ -221,7 +221,18 @@ test('word-list files: code page 932 and UTF-8 load, and save as code page 932 w
   const { page } = await openPage();
   const client = await page.createCDPSession();
   const downloads = fs.mkdtempSync(path.join(scratch, 'dl-'));
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+  // Chromium names the file before it has written it: wait for its own word that the download is complete.
+  const downloaded = () => new Promise((resolve, reject) => {
+    const timer = setTimeout(() => { client.off('Browser.downloadProgress', seen); reject(new Error('no download completed in 10 s')); }, 10000);
+    function seen(e) {
+      if (e.state === 'inProgress') return;
+      client.off('Browser.downloadProgress', seen);
+      clearTimeout(timer);
+      e.state === 'completed' ? resolve() : reject(new Error('download ' + e.state));
+    }
+    client.on('Browser.downloadProgress', seen);
+  });
 
   const memo = 'りんご\n～①ＡＢＣ\n  blank  \n\nカタカナ\n';
   const cp932 = execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: memo.replace(/\n/g, '\r\n') });
@@ -241,9 +252,10 @@ test('word-list files: code page 932 and UTF-8 load, and save as code page 932 w
     assert.equal(await page.$eval('#words', (e) => e.value), memo, name);
 
     for (const f of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, f));
+    const done = downloaded();
     await page.click('#save');
+    await done;
     const saved = path.join(downloads, '隠し文字データ.txt');
-    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
     assert.deepEqual(fs.readFileSync(saved), cp932, name + ' saved');
   }
 
