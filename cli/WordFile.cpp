@@ -7,63 +7,38 @@
 #include <memory>
 
 #include "Cp932.h"
+#include "WordListText.h"
 
 namespace nazorio::cli {
-namespace {
 
-std::string CodePoint(char32_t c) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-    return buffer;
-}
-
-}  // namespace
-
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+WordLines WordLinesFromText(std::string_view text) {
+    text::Cp932Lines lines = text::ToCp932Lines(text);
+    if (const auto& missing = lines.missing) {
+        const std::string where = "line " + std::to_string(missing->line + 1);
+        if (missing->character == 0xFFFD) return {{}, where + " is not valid UTF-8 text"};
+        return {{}, where + ": the character " + text::CharToUtf8(missing->character) + " (" +
+                        text::CodePointName(missing->character) + ") has no code page 932 form; replace it or remove it"};
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
+    return {std::move(lines.lines), {}};
 }
 
-WordLines WordLinesFromBytes(std::string_view bytes) {
-    WordLines result;
-    const std::vector<std::string> lines = SplitLines(text::DecodeWordFile(bytes));
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        text::EncodeFailure failure;
-        auto sjis = text::Utf8ToCp932(lines[n], &failure);
-        if (!sjis) {
-            const std::string where = "line " + std::to_string(n + 1);
-            if (failure.character == 0xFFFD) return {{}, where + " is not valid UTF-8 text"};
-            return {{}, where + ": the character " + text::CharToUtf8(failure.character) + " (" + CodePoint(failure.character) +
-                            ") has no code page 932 form; replace it or remove it"};
-        }
-        result.lines.push_back(std::move(*sjis));
-    }
-    return result;
-}
-
-WordLines ReadWordFile(const std::string& path, std::size_t limitBytes) {
+WordLines ReadWordFile(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return {{}, "cannot read '" + path + "': " + std::strerror(errno)};
+    constexpr std::size_t most = text::WordFileLimitBytes + 1;  // one byte over tells the file is too big
     std::string bytes;
     char buffer[65536];
     std::size_t n = 0;
-    // One byte beyond the limit tells that the file is too big without reading all of it.
-    while (bytes.size() <= limitBytes && (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, std::min(n, limitBytes + 1 - bytes.size()));
+    while (bytes.size() < most && (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, std::min(n, most - bytes.size()));
     }
     if (std::ferror(file.get())) return {{}, "cannot read '" + path + "': " + std::strerror(errno)};
-    if (bytes.size() > limitBytes) {
-        return {{}, "'" + path + "' is larger than " + std::to_string(limitBytes) + " bytes; a word list is far smaller"};
+    const auto text = text::WordFileText(bytes);
+    if (!text) {
+        return {{}, "'" + path + "' is over the word-list limit of " + std::to_string(text::WordFileLimitBytes) +
+                        " bytes (line ends counted as CR LF); a word list is far smaller"};
     }
-    WordLines lines = WordLinesFromBytes(bytes);
+    WordLines lines = WordLinesFromText(*text);
     if (!lines.error.empty()) lines.error = path + " " + lines.error;
     return lines;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Cp932.h"
+#include "WordListText.h"
 #include "FuzzCheck.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "FuzzCheck.h"
 #include "TextBoundary.h"
 #include "WordFile.h"
-#include "WordListFile.h"
 #include "WordListTools.h"
+#include "WordListText.h"
 #include "WordMemo.h"
 
 namespace {
@@ -47,16 +47,13 @@ std::string Units(const QString& text) {
 
 // The headless command's lines and the window's agree on every file both can read.
 void CompareWithCommand(const std::string& bytes, const QString& memoText) {
-    const cli::WordLines command = cli::WordLinesFromBytes(bytes);
-    const QStringList lines = MemoLines(memoText);
+    const cli::WordLines command = cli::WordLinesFromText(*text::WordFileText(bytes));
     bool windowEncodes = true;
     std::vector<SjisText> window;
-    for (const QString& line : lines) {
-        try {
-            window.push_back(ToSjis(line, QStringLiteral("x")));
-        } catch (const UserError&) {
-            windowEncodes = false;
-        }
+    try {
+        window = MemoWords(memoText);
+    } catch (const UserError&) {
+        windowEncodes = false;
     }
     FUZZ_CHECK(command.error.empty() == windowEncodes, "the command refuses a file exactly when the window cannot save it");
     if (windowEncodes) FUZZ_CHECK(command.lines == window, "the command reads the lines the window shows");

@@ -153,41 +153,4 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8, EncodeFailure* fai
     return std::nullopt;
 }
 
-bool LooksLikeUtf8WordFile(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return true;
-    bool wide = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        char32_t c = 0;
-        const std::size_t len = codec::DecodeUtf8At(bytes, i, c);
-        if (len == 0) return false;
-        if (c >= 0x800) wide = true;
-        i += len;
-    }
-    return wide;
-}
-
-std::string DecodeWordFile(std::string_view bytes) {
-    if (!LooksLikeUtf8WordFile(bytes)) return Cp932ToUtf8(bytes);
-    // Every leading mark: a toolkit string drops one at its start, so one left here
-    // would vanish from the window's copy but not from the headless command's.
-    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    // Only a file with a byte-order mark gets here unchecked; keep the result valid UTF-8,
-    // in the forms that code page 932 holds, so that saving what was loaded and loading
-    // it again shows the same text.
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        char32_t c = 0;
-        const std::size_t len = codec::DecodeUtf8At(bytes, i, c);
-        if (len == 0) {
-            AppendUtf8(out, 0xFFFD);
-            ++i;
-        } else {
-            out.append(bytes.substr(i, len));
-            i += len;
-        }
-    }
-    return NormalizeJisForms(out);
-}
-
 }  // namespace nazorio::text

@@ -46,14 +46,4 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8, EncodeFailure* fai
 // The character as UTF-8, for messages ("𠮷").
 std::string CharToUtf8(char32_t c);
 
-// Word-list files: UTF-8 when they start with a byte-order mark, or are valid UTF-8
-// holding a character at U+0800 or above; code page 932 otherwise. Returns UTF-8
-// without the byte-order mark, JIS-style forms normalised; line ends are left as they are.
-bool LooksLikeUtf8WordFile(std::string_view bytes);
-// The largest word-list file the window, the command and the page take, in bytes of
-// the file after every line end has become CR LF (1 MiB: far beyond any worksheet's
-// few dozen words, small enough for the memo to stay responsive).
-constexpr std::size_t WordFileLimitBytes = 1 << 20;
-std::string DecodeWordFile(std::string_view bytes);
-
 }  // namespace nazorio::text

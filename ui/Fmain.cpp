@@ -318,11 +318,7 @@ WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
     settings.Qsentence1 = ToSjis(EdtQsentence1->text(), QStringLiteral("問題文の1行目"));
     settings.Qsentence2 = ToSjis(EdtQsentence2->text(), QStringLiteral("問題文の2行目"));
     if (!withWordMemoLines) return settings;
-    const QStringList lines = MemoLines(memWordList->toPlainText());
-    settings.WordMemoLines.reserve(static_cast<std::size_t>(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        settings.WordMemoLines.push_back(ToSjis(lines[i], QStringLiteral("隠し文字データの%1行目").arg(i + 1)));
-    }
+    settings.WordMemoLines = MemoWords(memWordList->toPlainText());
     return settings;
 }
 

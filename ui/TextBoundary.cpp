@@ -2,36 +2,24 @@
 
 #include "Cp932.h"
 #include "ErrorReport.h"
+#include "WordListText.h"
 
 namespace nazorio {
 
 SjisText ToSjis(const QString& text, const QString& where) {
     text::EncodeFailure failure;
     auto bytes = text::Utf8ToCp932(text.toStdString(), &failure);
-    if (bytes) return *std::move(bytes);
-    const QString character = failure.character != 0 ? QString::fromStdString(text::CharToUtf8(failure.character))
-                                                     : QStringLiteral("?");
-    throw UserError(QStringLiteral("%1の「%2」(U+%3)はシフトJISにない文字のため使えません")
-                        .arg(where, character,
-                             QStringLiteral("%1").arg(static_cast<uint>(failure.character), 4, 16, QLatin1Char('0')).toUpper())
-                        .toStdString());
+    if (!bytes) throw UserError(text::MissingCharacterMessage(where.toStdString(), failure.character));
+    return *std::move(bytes);
+}
+
+std::vector<SjisText> MemoWords(const QString& memoText) {
+    text::Cp932Lines lines = text::ToCp932Lines(memoText.toStdString());
+    if (const auto& missing = lines.missing)
+        throw UserError(text::MissingCharacterMessage(text::MemoLineWhere(missing->line), missing->character));
+    return std::move(lines.lines);
 }
 
 QString FromSjis(const SjisText& bytes) { return QString::fromStdString(text::Cp932ToUtf8(bytes)); }
-
-QStringList MemoLines(const QString& memoText) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = memoText.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = memoText[i];
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(memoText.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && memoText[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) lines.append(memoText.mid(start));
-    return lines;
-}
 
 }  // namespace nazorio

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 #include "Worksheet.h"
 
@@ -15,8 +15,8 @@ SjisText ToSjis(const QString& text, const QString& where);
 // Every byte string decodes; bytes that are no character decode as placeholders.
 QString FromSjis(const SjisText& bytes);
 
-// The memo's lines: the stretches between line breaks (CR LF, CR or LF). A text
-// ending with a line break has no empty last line; an empty text has no lines.
-QStringList MemoLines(const QString& memoText);
+// The memo's lines in code page 932, the worksheet's words. Throws UserError naming the
+// line ("隠し文字データの3行目") and the first character code page 932 lacks.
+std::vector<SjisText> MemoWords(const QString& memoText);
 
 }  // namespace nazorio

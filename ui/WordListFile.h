@@ -5,16 +5,14 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Cp932.h"
+#include "WordListText.h"
 
 namespace nazorio {
-
-inline constexpr qint64 kWordMemoLimitBytes = static_cast<qint64>(text::WordFileLimitBytes);
 
 // The file's bytes, at most maxBytes + 1 of them (one more than allowed tells the
 // caller the file is too big without reading all of it).
 // "ファイル "<full path>" は開けません。<cause>" when the file cannot be opened or read.
-QByteArray ReadWordListFile(const QString& path, qint64 maxBytes);
+QByteArray ReadWordListFile(const QString& path, qint64 maxBytes = static_cast<qint64>(text::WordFileLimitBytes));
 
 // Writes through a temporary file in the same folder that replaces `path` only once
 // every byte is written. "ファイル "<full path>" を作成できません。<cause>" when no file

@@ -2,49 +2,29 @@
 
 #include <QStringList>
 
-#include "Cp932.h"
 #include "ErrorReport.h"
-#include "LineEnds.h"
 #include "TextBoundary.h"
-#include "WordListFile.h"
+#include "WordListText.h"
 
 namespace nazorio {
-namespace {
-
-QString LineWhere(qsizetype index) { return QStringLiteral("隠し文字データの%1行目").arg(index + 1); }
-
-bool EndsWithLineBreak(const QString& text) { return text.endsWith(u'\n') || text.endsWith(u'\r'); }
-
-}  // namespace
 
 QByteArray WordListFileBytes(const QString& memoText) {
-    const QStringList lines = MemoLines(memoText);
-    QByteArray bytes;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) bytes += "\r\n";
-        const SjisText line = ToSjis(lines[i], LineWhere(i));
-        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-    }
-    if (!lines.isEmpty() && EndsWithLineBreak(memoText)) bytes += "\r\n";
-    return bytes;
+    const std::string bytes = text::WordFileBytes(MemoWords(memoText), text::EndsWithLineBreak(memoText.toStdString()));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString WordListMemoText(const QByteArray& fileBytes) {
-    const auto tooBig = [] { return UserError("文字列の大きさがメモの制限を越えました"); };
-    if (fileBytes.size() > kWordMemoLimitBytes) throw tooBig();
-    const std::string normalised = text::NormalizeLineEnds(std::string_view(fileBytes.constData(), static_cast<std::size_t>(fileBytes.size())));
-    if (static_cast<qint64>(normalised.size()) > kWordMemoLimitBytes) throw tooBig();
-    QString memoText = QString::fromStdString(text::DecodeWordFile(normalised));
-    memoText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return memoText;
+    const auto memoText = text::WordFileText(std::string_view(fileBytes.constData(), static_cast<std::size_t>(fileBytes.size())));
+    if (!memoText) throw UserError(std::string(text::WordFileTooBigMessage));
+    return QString::fromStdString(*memoText);
 }
 
 void MapMemoLines(WordMemo& memo, const std::function<std::string(std::string_view)>& map) {
-    const QStringList lines = memo.Lines();
-    if (lines.isEmpty()) return;
+    const std::vector<SjisText> lines = MemoWords(memo.toPlainText());
+    if (lines.empty()) return;
     QStringList mapped;
-    mapped.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) mapped.append(FromSjis(map(ToSjis(lines[i], LineWhere(i)))));
+    mapped.reserve(static_cast<qsizetype>(lines.size()));
+    for (const SjisText& line : lines) mapped.append(FromSjis(map(line)));
     memo.ReplaceLines(mapped);
 }
 

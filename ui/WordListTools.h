@@ -20,7 +20,7 @@ QByteArray WordListFileBytes(const QString& memoText);
 
 // A word-list file's bytes as memo text: every line end becomes one line break,
 // code page 932 or UTF-8 by the word-file rule. Throws UserError
-// "文字列の大きさがメモの制限を越えました" when it exceeds kWordMemoLimitBytes.
+// "文字列の大きさがメモの制限を越えました" when it exceeds text::WordFileLimitBytes.
 QString WordListMemoText(const QByteArray& fileBytes);
 
 // Maps every line of the memo through `map` (code page 932 bytes in and out) and

@@ -5,7 +5,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "TextBoundary.h"
 
 namespace nazorio {
 
@@ -27,8 +26,6 @@ QVariant WordMemo::inputMethodQuery(Qt::InputMethodQuery query, QVariant argumen
     if (query == Qt::ImEnabled && imeMode_ == imDisable) return false;
     return QPlainTextEdit::inputMethodQuery(query, argument);
 }
-
-QStringList WordMemo::Lines() const { return MemoLines(toPlainText()); }
 
 void WordMemo::ReplaceLines(const QStringList& lines) {
     const QTextCursor view = textCursor();

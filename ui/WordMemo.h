@@ -21,9 +21,8 @@ public:
     TImeMode ImeMode() const { return imeMode_; }
     void SetImeMode(TImeMode mode);
 
-    // The memo's lines: a text ending with a line break has no empty last line.
-    QStringList Lines() const;
-    // Replaces line i by lines[i] for every line (lines.size() must equal Lines().size());
+    // Replaces line i by lines[i] for every line of the memo (one entry per line, as
+    // text::SplitLines counts them);
     // one undo step, the cursor stays where it was.
     void ReplaceLines(const QStringList& lines);
     // Replaces the whole text as one undo step (also for an empty text).

@@ -5,30 +5,28 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CaseMapping.h"
 #include "Cp932.h"
 #include "IntegerText.h"
 #include "Json.h"
 #include "KanaMapping.h"
-#include "LineEnds.h"
 #include "PageCanvas.h"
 #include "PuzzleJson.h"
 #include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "Renderer.h"
-#include "WordFile.h"
+#include "WordListText.h"
 #include "Worksheet.h"
 
 namespace {
 
 using namespace nazorio;
 using cli::JsonString;
-
-constexpr std::size_t kWordMemoLimitBytes = text::WordFileLimitBytes;
 
 struct Session {
     std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set, each with its puzzle
@@ -44,19 +42,23 @@ const char* Reply(Session& s, std::string json) {
 
 std::string ErrorJson(const std::string& message) { return "{\"error\":" + JsonString(message) + "}"; }
 
-// The window's message for a character that code page 932 lacks.
-std::optional<SjisText> ToSjis(std::string_view utf8, const std::string& where, std::string& error) {
+// A sentence in code page 932, or the window's message naming `where` and the character.
+std::optional<SjisText> ToSjis(std::string_view utf8, std::string_view where, std::string& error) {
     text::EncodeFailure failure;
     auto bytes = text::Utf8ToCp932(utf8, &failure);
-    if (bytes) return bytes;
-    char code[16];
-    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(failure.character));
-    const std::string character = failure.character != 0 ? text::CharToUtf8(failure.character) : "?";
-    error = where + "の「" + character + "」(U+" + code + ")はシフトJISにない文字のため使えません";
-    return std::nullopt;
+    if (!bytes) error = text::MissingCharacterMessage(where, failure.character);
+    return bytes;
 }
 
-std::string LineWhere(std::size_t index) { return "隠し文字データの" + std::to_string(index + 1) + "行目"; }
+// The memo's lines in code page 932, or the window's message naming the line.
+std::optional<std::vector<SjisText>> MemoWords(std::string_view memo, std::string& error) {
+    text::Cp932Lines lines = text::ToCp932Lines(memo);
+    if (const auto& missing = lines.missing) {
+        error = text::MissingCharacterMessage(text::MemoLineWhere(missing->line), missing->character);
+        return std::nullopt;
+    }
+    return std::move(lines.lines);
+}
 
 }  // namespace
 
@@ -85,13 +87,10 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     settings.TateMasu = rows;
     settings.KindOfCharacter = static_cast<KindOfCharacter>(kind);
     settings.AllowedDirections = DirectionSet{tate != 0, naname != 0, yoko != 0};
-    const std::vector<std::string> lines = cli::SplitLines(memoText);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string error;
-        auto line = ToSjis(lines[i], LineWhere(i), error);
-        if (!line) return Reply(*s, ErrorJson(error));
-        settings.WordMemoLines.push_back(std::move(*line));
-    }
+    std::string error;
+    auto words = MemoWords(memoText, error);
+    if (!words) return Reply(*s, ErrorJson(error));
+    settings.WordMemoLines = std::move(*words);
 
     SeededRandom random(seed);
     s->puzzles.clear();
@@ -139,29 +138,22 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_convert(Session* s, int which, const ch
                                     &text::KatakanaToHiragana};
     if (which < 0 || which > 3) return Reply(*s, ErrorJson("conversion"));
     const std::string_view memo(memoText);
-    const std::vector<std::string> lines = cli::SplitLines(memo);
+    std::string error;
+    const auto lines = MemoWords(memo, error);
+    if (!lines) return Reply(*s, ErrorJson(error));
     std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string error;
-        auto line = ToSjis(lines[i], LineWhere(i), error);
-        if (!line) return Reply(*s, ErrorJson(error));
-        out += (i ? "\n" : "") + text::Cp932ToUtf8(kMaps[which](*line));
-    }
-    if (!lines.empty() && (memo.ends_with('\n') || memo.ends_with('\r'))) out += "\n";
+    for (std::size_t i = 0; i < lines->size(); ++i) out += (i ? "\n" : "") + text::Cp932ToUtf8(kMaps[which]((*lines)[i]));
+    if (!lines->empty() && text::EndsWithLineBreak(memo)) out += "\n";
     return Reply(*s, "{\"text\":" + JsonString(out) + "}");
 }
 
 // A word-list file's bytes -> the memo's text (LF line ends), by the window's rule:
 // UTF-8 or code page 932, told apart by DecodeWordFile.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_read_word_file(Session* s, const char* bytes, int length) {
-    const std::string tooBig = "文字列の大きさがメモの制限を越えました";
-    if (length < 0 || static_cast<std::size_t>(length) > kWordMemoLimitBytes) return Reply(*s, ErrorJson(tooBig));
-    const std::string normalised = text::NormalizeLineEnds(std::string_view(bytes, static_cast<std::size_t>(length)));
-    if (normalised.size() > kWordMemoLimitBytes) return Reply(*s, ErrorJson(tooBig));
-    std::string memo;
-    for (const char c : text::DecodeWordFile(normalised))
-        if (c != '\r') memo += c;
-    return Reply(*s, "{\"text\":" + JsonString(memo) + "}");
+    if (length < 0) return Reply(*s, ErrorJson(std::string(text::WordFileTooBigMessage)));
+    const auto memo = text::WordFileText(std::string_view(bytes, static_cast<std::size_t>(length)));
+    if (!memo) return Reply(*s, ErrorJson(std::string(text::WordFileTooBigMessage)));
+    return Reply(*s, "{\"text\":" + JsonString(*memo) + "}");
 }
 
 // The memo's text -> the file's bytes: code page 932, CR LF between lines and after the
@@ -169,16 +161,11 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_read_word_file(Session* s, const char* 
 // nazorio_bytes; otherwise the error as JSON.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_write_word_file(Session* s, const char* memoText) {
     const std::string_view memo(memoText);
-    const std::vector<std::string> lines = cli::SplitLines(memo);
+    std::string error;
+    const auto lines = MemoWords(memo, error);
     s->bytes.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string error;
-        auto line = ToSjis(lines[i], LineWhere(i), error);
-        if (!line) return Reply(*s, ErrorJson(error));
-        if (i > 0) s->bytes += "\r\n";
-        s->bytes += *line;
-    }
-    if (!lines.empty() && (memo.ends_with('\n') || memo.ends_with('\r'))) s->bytes += "\r\n";
+    if (!lines) return Reply(*s, ErrorJson(error));
+    s->bytes = text::WordFileBytes(*lines, text::EndsWithLineBreak(memo));
     return Reply(*s, "");
 }
 

@@ -11,6 +11,7 @@
 #include "CliRun.h"
 #include "Json.h"
 #include "WordFile.h"
+#include "WordListText.h"
 
 namespace nazorio::cli {
 namespace {
@@ -81,15 +82,8 @@ TEST(CliOptions, CountTakesOneToTwoHundredAndSeveralPagesOnlyInPdfs) {
     EXPECT_TRUE(ParseCliOptions({"--count", "2", "--number", "2147483646", "w"}).options);
 }
 
-TEST(WordFile, SplitsOnEveryLineBreakWithoutAnEmptyLastLine) {
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(SplitLines(""), Lines{});
-    EXPECT_EQ(SplitLines("a"), Lines{"a"});
-    EXPECT_EQ(SplitLines("a\r\n"), Lines{"a"});
-    EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitLines("a\n\r\nb\r\r"), (Lines{"a", "", "b", ""}));
-    EXPECT_EQ(SplitLines("\n"), Lines{""});
-}
+// A word-list file's bytes as the command reads them.
+WordLines WordLinesFromBytes(std::string_view bytes) { return WordLinesFromText(*text::WordFileText(bytes)); }
 
 TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
     const WordLines sjis = WordLinesFromBytes("\x82\xA0\x82\xA2\r\nCAT\r\n");  // あい, CAT
@@ -101,9 +95,7 @@ TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
 
     const WordLines lacking = WordLinesFromBytes("ねこ\nいぬ🐕\n");
     EXPECT_TRUE(lacking.lines.empty());
-    EXPECT_NE(lacking.error.find("line 2"), std::string::npos) << lacking.error;
-    EXPECT_NE(lacking.error.find("🐕"), std::string::npos) << lacking.error;
-    EXPECT_NE(lacking.error.find("U+1F415"), std::string::npos) << lacking.error;
+    EXPECT_EQ(lacking.error, "line 2: the character 🐕 (U+1F415) has no code page 932 form; replace it or remove it");
 }
 
 TEST(WordFile, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
@@ -223,7 +215,7 @@ TEST_F(CliRunTest, ExtraReadingsNameTheWordAndWhereItCanAlsoBeRead) {
 
 TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
     const auto lacking = Write("emoji.txt", "ok\n🐕\n");
-    const auto huge = Write("huge.txt", std::string(kWordFileLimitBytes + 1, 'A'));
+    const auto huge = Write("huge.txt", std::string(text::WordFileLimitBytes + 1, 'A'));
     const std::vector<std::vector<std::string>> cases = {
         {"--cols", "99", "x.txt"}, {"/nonexistent/words.txt"}, {lacking}, {huge}};
     for (const auto& args : cases) {
@@ -236,11 +228,17 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
-    const auto file = Write("limit.txt", "AB\nCD\n");
-    EXPECT_EQ(ReadWordFile(file, 6).lines, (std::vector<SjisText>{"AB", "CD"}));
-    const WordLines over = ReadWordFile(file, 5);
-    EXPECT_TRUE(over.lines.empty());
-    EXPECT_NE(over.error.find("larger than 5 bytes"), std::string::npos) << over.error;
+    // The window's limit: line ends counted as the memo saves them, CR LF.
+    const auto atLimit = Write("limit.txt", std::string(text::WordFileLimitBytes - 2, 'A') + "\r\n");
+    EXPECT_EQ(ReadWordFile(atLimit).lines.size(), 1u);
+    const auto grows = Write("grows.txt", std::string(text::WordFileLimitBytes - 1, 'A') + "\n");
+    EXPECT_EQ(ReadWordFile(grows).error, "'" + grows +
+                                             "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
+                                             "a word list is far smaller");
+    // An endless file is refused after one byte over the limit, not read to the end.
+    const WordLines endless = ReadWordFile("/dev/zero");
+    EXPECT_TRUE(endless.lines.empty());
+    EXPECT_NE(endless.error.find("over the word-list limit"), std::string::npos) << endless.error;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Cp932.h"
+#include "WordListText.h"
 
 namespace nazorio::text {
 namespace {

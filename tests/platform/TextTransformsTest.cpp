@@ -5,7 +5,7 @@
 #include "CaseMapping.h"
 #include "Cp932.h"
 #include "KanaMapping.h"
-#include "LineEnds.h"
+#include "WordListText.h"
 
 namespace nazorio::text {
 namespace {

@@ -48,24 +48,6 @@ TEST(NotAnIntegerError, QuotesTheText) {
     EXPECT_STREQ(NotAnIntegerError(QString()).what(), "'' は整数ではありません");
 }
 
-TEST(MemoLines, SplitsAtEveryKindOfLineBreak) {
-    const struct {
-        QString text;
-        QStringList lines;
-    } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},  // a final line break makes no empty last line
-        {"\n", {""}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\rb", {"a", "b"}},
-        {"a\n\n", {"a", ""}},
-        {" \n", {" "}},  // blanks are kept as typed
-    };
-    for (const auto& c : cases) EXPECT_EQ(MemoLines(c.text), c.lines) << c.text.toStdString();
-}
-
 TEST(TextBoundary, ConvertsToCodePage932AndBack) {
     EXPECT_EQ(ToSjis(QStringLiteral("あA"), QStringLiteral("x")), "\x82\xa0" "A");
     EXPECT_EQ(ToSjis(QString(), QStringLiteral("x")), "");

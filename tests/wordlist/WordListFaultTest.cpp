@@ -144,7 +144,7 @@ TEST_F(LoadFaultTest, TenThousandOneCharacterLinesLoadAndMakeAPuzzle) {
     timer.start();
     EXPECT_EQ(LoadAfter(Path("long.txt"), [] {}), QString());
     const qint64 loaded = timer.restart();
-    EXPECT_EQ(MemoLines(Memo()).size(), 10000);
+    EXPECT_EQ(MemoWords(Memo()).size(), 10000u);
 
     auto box = AnswerNextBox();
     form->btnPreview->click();

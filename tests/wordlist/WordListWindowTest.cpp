@@ -15,6 +15,7 @@
 
 #include "FileHelpers.h"
 #include "WindowFixture.h"
+#include "TextBoundary.h"
 #include "WordListFile.h"
 #include "WordListTools.h"
 #include "WordMemo.h"
@@ -25,6 +26,8 @@ namespace {
 
 using test_files::Contents;
 using test_files::Put;
+
+constexpr qsizetype kLimit = static_cast<qsizetype>(text::WordFileLimitBytes);
 
 // What the handler's file dialog looked like when it was shown.
 struct SeenDialog {
@@ -180,7 +183,7 @@ TEST_F(WordListTest, FilesRoundTripThroughTheMemo) {
     // No empty last line after a final break.
     Put(Path("in.txt"), "a\r\nb\r\n");
     Load(Path("in.txt"));
-    EXPECT_EQ(Memo().Lines(), (QStringList{"a", "b"}));
+    EXPECT_EQ(MemoWords(Memo().toPlainText()), (std::vector<SjisText>{"a", "b"}));
 }
 
 TEST_F(WordListTest, LoadingTheSameTextLeavesTheMemoUntouched) {
@@ -218,7 +221,7 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
               "ファイル \"" + QDir::toNativeSeparators(Path("missing.txt")) + "\" は開けません。そのようなファイルやディレクトリはありません");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
-    Put(Path("huge.txt"), QByteArray(kWordMemoLimitBytes + 1, 'a'));
+    Put(Path("huge.txt"), QByteArray(kLimit + 1, 'a'));
     EXPECT_EQ(Load(Path("huge.txt")), "文字列の大きさがメモの制限を越えました");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
@@ -235,7 +238,7 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
 }
 
 TEST_F(WordListTest, MemoLimitCountsBytesAfterLineEnds) {
-    EXPECT_EQ(WordListMemoText(QByteArray(kWordMemoLimitBytes, 'a')).size(), kWordMemoLimitBytes);
+    EXPECT_EQ(WordListMemoText(QByteArray(kLimit, 'a')).size(), kLimit);
     const auto message = [](const QByteArray& bytes) {
         try {
             WordListMemoText(bytes);
@@ -244,9 +247,9 @@ TEST_F(WordListTest, MemoLimitCountsBytesAfterLineEnds) {
         }
         return QString();
     };
-    EXPECT_EQ(message(QByteArray(kWordMemoLimitBytes + 1, 'a')), "文字列の大きさがメモの制限を越えました");
+    EXPECT_EQ(message(QByteArray(kLimit + 1, 'a')), "文字列の大きさがメモの制限を越えました");
     // One LF that becomes CR LF takes it over the limit.
-    EXPECT_EQ(message(QByteArray(kWordMemoLimitBytes - 1, 'a') + "\n"), "文字列の大きさがメモの制限を越えました");
+    EXPECT_EQ(message(QByteArray(kLimit - 1, 'a') + "\n"), "文字列の大きさがメモの制限を越えました");
 }
 
 TEST_F(WordListTest, ConversionsWorkLineByLine) {
@@ -268,7 +271,7 @@ TEST_F(WordListTest, ConversionsWorkLineByLine) {
         Memo().setTextCursor(cursor);
         (form.get()->*c.button)->click();
         EXPECT_EQ(Memo().toPlainText(), c.expected);
-        EXPECT_EQ(Memo().Lines().size(), 7);
+        EXPECT_EQ(MemoWords(Memo().toPlainText()).size(), 7u);
         EXPECT_EQ(Memo().textCursor().position(), 5);
         Memo().undo();  // one step takes the whole conversion back
         EXPECT_EQ(Memo().toPlainText(), mixed);
