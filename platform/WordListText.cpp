@@ -115,6 +115,10 @@ std::string MissingCharacterMessage(std::string_view where, char32_t character) 
     return std::string(where) + "の「" + shown + "」(" + CodePointName(character) + ")はシフトJISにない文字のため使えません";
 }
 
+std::string MissingCharacterMessage(const MissingCharacter& missing) {
+    return MissingCharacterMessage(MemoLineWhere(missing.line), missing.character);
+}
+
 std::string CodePointName(char32_t character) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(character));

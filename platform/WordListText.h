@@ -62,6 +62,8 @@ inline constexpr std::string_view WordFileTooBigMessage = "文字列の大きさ
 std::string MemoLineWhere(std::size_t line);
 // "<where>の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません"
 std::string MissingCharacterMessage(std::string_view where, char32_t character);
+// The same for a line of the word memo: where = MemoLineWhere(missing.line).
+std::string MissingCharacterMessage(const MissingCharacter& missing);
 // "U+20BB7": at least four hexadecimal digits, upper case.
 std::string CodePointName(char32_t character);
 

@@ -15,8 +15,7 @@ SjisText ToSjis(const QString& text, const QString& where) {
 
 std::vector<SjisText> MemoWords(const QString& memoText) {
     text::Cp932Lines lines = text::ToCp932Lines(memoText.toStdString());
-    if (const auto& missing = lines.missing)
-        throw UserError(text::MissingCharacterMessage(text::MemoLineWhere(missing->line), missing->character));
+    if (lines.missing) throw UserError(text::MissingCharacterMessage(*lines.missing));
     return std::move(lines.lines);
 }
 

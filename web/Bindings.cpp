@@ -53,8 +53,8 @@ std::optional<SjisText> ToSjis(std::string_view utf8, std::string_view where, st
 // The memo's lines in code page 932, or the window's message naming the line.
 std::optional<std::vector<SjisText>> MemoWords(std::string_view memo, std::string& error) {
     text::Cp932Lines lines = text::ToCp932Lines(memo);
-    if (const auto& missing = lines.missing) {
-        error = text::MissingCharacterMessage(text::MemoLineWhere(missing->line), missing->character);
+    if (lines.missing) {
+        error = text::MissingCharacterMessage(*lines.missing);
         return std::nullopt;
     }
     return std::move(lines.lines);

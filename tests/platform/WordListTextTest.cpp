@@ -64,7 +64,8 @@ TEST(WordListText, NamesTheFirstMissingCharacterAndItsLine) {
     EXPECT_EQ(words.missing->line, 1u);
     EXPECT_EQ(words.missing->character, U'🐕');
     EXPECT_TRUE(words.lines.empty());
-    EXPECT_EQ(MissingCharacterMessage(MemoLineWhere(2), U'𠮷'), "隠し文字データの3行目の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません");
+    EXPECT_EQ(MissingCharacterMessage(*words.missing), "隠し文字データの2行目の「🐕」(U+1F415)はシフトJISにない文字のため使えません");
+    EXPECT_EQ(MissingCharacterMessage("問題文の1行目", U'𠮷'), "問題文の1行目の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません");
     EXPECT_EQ(CodePointName(U'\u00E9'), "U+00E9");
 }
 
