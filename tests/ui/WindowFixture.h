@@ -28,7 +28,7 @@ protected:
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<ModalAnswerer> answerer;
-    QObject context_;
+    QObject context_;  // ends a test's connections with the test
 };
 
 // The area of one part of a scroll bar (page areas, thumb), as the style lays it out.
