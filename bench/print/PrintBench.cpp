@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "EventCounter.h"
 #include "FmainPrintState.h"
 #include "Fonts.h"
 #include "PrintJob.h"
@@ -31,51 +32,37 @@ std::unique_ptr<TForm1> KanjiWindow(int size) {
     return form;
 }
 
-// Counts the paint events of the preview box.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using testing::EventCounter;
 
 // Runs the event loop until the preview box has been painted once more.
-bool WaitForPaint(const PaintCounter& counter, int before) {
-    for (int i = 0; i < 1000 && counter.paints == before; ++i) QApplication::processEvents();
-    return counter.paints > before;
+bool WaitForPaint(const EventCounter& paints, int before) {
+    for (int i = 0; i < 1000 && paints.Count() == before; ++i) QApplication::processEvents();
+    return paints.Count() > before;
 }
 
 void BM_PreviewClickKanji(benchmark::State& state) {
     const auto form = KanjiWindow(static_cast<int>(state.range(0)));
-    PaintCounter counter;
-    form->PaintBox1->installEventFilter(&counter);
+    const EventCounter paints(form->PaintBox1, QEvent::Paint);
     for (auto _ : state) {
-        const int before = counter.paints;
+        const int before = paints.Count();
         form->btnPreview->click();  // hide, generate, show, paint the box
-        if (!WaitForPaint(counter, before)) state.SkipWithError("the preview box was not painted");
+        if (!WaitForPaint(paints, before)) state.SkipWithError("the preview box was not painted");
     }
-    form->PaintBox1->removeEventFilter(&counter);
 }
 BENCHMARK(BM_PreviewClickKanji)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewRepaintKanji(benchmark::State& state) {
     const auto form = KanjiWindow(static_cast<int>(state.range(0)));
-    PaintCounter counter;
-    form->PaintBox1->installEventFilter(&counter);
+    const EventCounter paints(form->PaintBox1, QEvent::Paint);
     form->btnPreview->click();
-    if (!WaitForPaint(counter, 0)) state.SkipWithError("the preview box was not painted");
-    const int before = counter.paints;
+    if (!WaitForPaint(paints, 0)) state.SkipWithError("the preview box was not painted");
+    const int before = paints.Count();
     std::int64_t repaints = 0;
     for (auto _ : state) {
         form->PaintBox1->repaint();
         ++repaints;
     }
-    if (counter.paints - before != repaints) state.SkipWithError("a repaint did not paint");
-    form->PaintBox1->removeEventFilter(&counter);
+    if (paints.Count() - before != repaints) state.SkipWithError("a repaint did not paint");
 }
 BENCHMARK(BM_PreviewRepaintKanji)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
 

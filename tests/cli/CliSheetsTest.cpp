@@ -126,11 +126,11 @@ TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
 
     for (const QString& pdf : {question, answer}) {
         SCOPED_TRACE(pdf.toStdString());
-        EXPECT_EQ(test::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
-        EXPECT_EQ(test::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.7-9)"));
+        EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
+        EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.7-9)"));
         for (int k = 0; k < 3; ++k) {
             const QString page = QString::number(k + 1);
-            QString text = test::RunTool(QStringLiteral("pdftotext"), {"-f", page, "-l", page, pdf, "-"});
+            QString text = testing::RunTool(QStringLiteral("pdftotext"), {"-f", page, "-l", page, pdf, "-"});
             text.remove(QChar(u' ')).remove(u'\n').remove(u'\f');
             EXPECT_TRUE(text.contains(QStringLiteral("問題No.%1").arg(7 + k))) << k;
             QString grid;
@@ -202,8 +202,8 @@ TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_TRUE(bytes.contains(PdfTitleEntry(QStringLiteral("パズモ(No.31)"))));
-    EXPECT_EQ(PdfPageCount(bytes), 1);
+    EXPECT_TRUE(bytes.contains(testing::PdfTitleEntry(QStringLiteral("パズモ(No.31)"))));
+    EXPECT_EQ(testing::PdfPageCount(bytes), 1);
 }
 
 }  // namespace

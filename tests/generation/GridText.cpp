@@ -1,18 +1,10 @@
 #include "GridText.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "Cp932.h"
 
 namespace nazorio::testing {
-
-SjisText Sjis(const std::string& utf8) {
-    const auto bytes = text::Utf8ToCp932(utf8);
-    EXPECT_TRUE(bytes.has_value()) << "not in code page 932: " << utf8;
-    return bytes.value_or(SjisText{});
-}
 
 std::vector<SjisText> GridFromText(const std::vector<std::string>& rows, int cellBytes) {
     std::vector<SjisText> out;

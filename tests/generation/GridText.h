@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CodePage.h"
 #include "Worksheet.h"
 
 namespace nazorio {
@@ -25,9 +26,6 @@ std::vector<SjisText> GridFromText(const std::vector<std::string>& rows, int cel
 
 // The text form of MojiTable rows.
 std::vector<std::string> GridToText(const std::vector<SjisText>& rows, int cellBytes);
-
-// UTF-8 -> code page 932, failing the test when a character does not convert.
-SjisText Sjis(const std::string& utf8);
 
 // Settings for a generation fixture: the grid, the kind, the words (UTF-8) and the directions.
 WorksheetSettings FixtureSettings(int cols, int rows, KindOfCharacter kind, const std::vector<std::string>& utf8Words,

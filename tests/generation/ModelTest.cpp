@@ -69,10 +69,9 @@ TEST(FillerSets, DoubleByteEntriesAreWholeCharacters) {
     }
 }
 
-TEST(WorksheetSettings, DefaultQuestionIsTheSentenceInCodePage932) {
-    const WorksheetSettings settings;
-    EXPECT_EQ(text::Cp932ToUtf8(settings.Qsentence1), "下のわくの中にあることばを見つけて、線でかこみましょう。");
-    EXPECT_EQ(settings.Qsentence1, DefaultQsentence1());
+// The sentence is written out as bytes; these must be the words they stand for.
+TEST(DefaultQsentence1, IsTheQuestionSentenceInCodePage932) {
+    EXPECT_EQ(text::Cp932ToUtf8(DefaultQsentence1()), "下のわくの中にあることばを見つけて、線でかこみましょう。");
 }
 
 // A puzzle's answers must name its own words: a record or reading past them would send

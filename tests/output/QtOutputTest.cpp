@@ -163,9 +163,9 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(PrintJobTitle(42), "パズモ(No.42)");
-    EXPECT_TRUE(bytes.contains(PdfTitleEntry(QString::fromStdString(PrintJobTitle(42)))));
+    EXPECT_TRUE(bytes.contains(testing::PdfTitleEntry(QString::fromStdString(PrintJobTitle(42)))));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));  // A4 portrait
-    EXPECT_EQ(PdfPageCount(bytes), 1);
+    EXPECT_EQ(testing::PdfPageCount(bytes), 1);
 
     EXPECT_NE(WriteSheetFile(dir.filePath("sheet.bmp").toStdString(), sheet, settings, {}), std::nullopt);
     EXPECT_NE(WriteSheetFile(dir.filePath("no/such/dir/sheet.pdf").toStdString(), sheet, settings, {}), std::nullopt);

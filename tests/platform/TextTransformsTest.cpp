@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "CaseMapping.h"
+#include "CodePage.h"
 #include "Cp932.h"
 #include "KanaMapping.h"
 #include "WordListText.h"
@@ -10,11 +11,7 @@
 namespace nazorio::text {
 namespace {
 
-std::string Sjis(const std::string& utf8) {
-    auto bytes = Utf8ToCp932(utf8);
-    if (!bytes) ADD_FAILURE() << "not in code page 932: " << utf8;
-    return bytes.value_or("");
-}
+using testing::Sjis;
 
 TEST(LineEnds, EveryKindOfBreakBecomesCrLf) {
     const struct {

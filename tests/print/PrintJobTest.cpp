@@ -55,9 +55,9 @@ TEST_F(PrintJobTest, WithoutAQueueTheSheetsGoToTwoTitledFilesInTheFolder) {
     EXPECT_TRUE(outcome.noQueue);
     for (int flag = 0; flag < 2; ++flag) {
         const QString& file = expected[flag];
-        EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
-        EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
-        EXPECT_EQ(test::PdfText(file), QStringLiteral("SHEET%1").arg(flag));
+        EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
+        EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
+        EXPECT_EQ(testing::PdfText(file), QStringLiteral("SHEET%1").arg(flag));
     }
     EXPECT_TRUE(printer.outputFileName().isEmpty()) << "the no-queue state must survive the print";
 }
@@ -77,10 +77,10 @@ TEST_F(PrintJobTest, QuestionThenAnswerOnAPortraitPageWhateverTheSetupChose) {
     }
     const QString question = dir.filePath(QStringLiteral("sheets_問題.pdf"));
     const QString answer = dir.filePath(QStringLiteral("sheets_解答.pdf"));
-    EXPECT_EQ(test::PdfText(question), QStringLiteral("SHEET0"));
-    EXPECT_EQ(test::PdfText(answer), QStringLiteral("SHEET1"));
-    EXPECT_EQ(test::PdfInfoField(answer, QStringLiteral("Title")), QStringLiteral("パズモ(No.-1)"));
-    EXPECT_TRUE(test::PdfInfoField(question, QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+    EXPECT_EQ(testing::PdfText(question), QStringLiteral("SHEET0"));
+    EXPECT_EQ(testing::PdfText(answer), QStringLiteral("SHEET1"));
+    EXPECT_EQ(testing::PdfInfoField(answer, QStringLiteral("Title")), QStringLiteral("パズモ(No.-1)"));
+    EXPECT_TRUE(testing::PdfInfoField(question, QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("sheets.pdf")))) << "neither sheet goes over the chosen name";
     EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("sheets.pdf")));
 }
@@ -91,7 +91,7 @@ TEST_F(PrintJobTest, AFolderChosenAsTheOutputFileReceivesTheTitledFiles) {
     const PrintOutcome outcome = PrintJob(printer).Print(12, Recorder());
     ASSERT_EQ(outcome.pdfFiles.size(), 2);
     EXPECT_EQ(QFileInfo(outcome.pdfFiles[1]).fileName(), QStringLiteral("パズモ(No.12)解答.pdf"));
-    EXPECT_EQ(test::PdfText(outcome.pdfFiles[1]), QStringLiteral("SHEET1"));
+    EXPECT_EQ(testing::PdfText(outcome.pdfFiles[1]), QStringLiteral("SHEET1"));
 }
 
 TEST_F(PrintJobTest, FailuresAreReportedAndLeaveNoHalfDrawnSheet) {

@@ -84,7 +84,7 @@ bool SchedulerRunning() {
 }
 
 // Prints with the scheduler killed after the question sheet has gone to it.
-bool PrintWithSchedulerStopped(nazorio::TForm1& form, nazorio::test::ModalAnswerer& answerer) {
+bool PrintWithSchedulerStopped(nazorio::TForm1& form, const nazorio::testing::ModalAnswerer& answerer) {
     QFile pidFile(Env("NAZORIO_TEST_CUPSD_PIDFILE"));
     if (!pidFile.open(QIODevice::ReadOnly)) return Fail("no scheduler pid file");
     const auto pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
@@ -101,8 +101,8 @@ bool PrintWithSchedulerStopped(nazorio::TForm1& form, nazorio::test::ModalAnswer
     form.btnPrint->click();
     form.Printing().BeforeSheet = nullptr;
     if (!killed) return Fail("the scheduler was not killed between the sheets");
-    for (const auto& box : answerer.boxes) std::fprintf(stderr, "print_sample: box while stopped: %s\n", box.text.toUtf8().constData());
-    if (answerer.boxes.size() != 1 || answerer.boxes[0].icon != QMessageBox::Critical) {
+    for (const auto& box : answerer.Boxes()) std::fprintf(stderr, "print_sample: box while stopped: %s\n", box.text.toUtf8().constData());
+    if (answerer.Boxes().size() != 1 || answerer.Boxes()[0].icon != QMessageBox::Critical) {
         return Fail("a stopped scheduler must give exactly one error box");
     }
     if (form.PrnNum->text() != before) return Fail("the problem number moved on although the answer sheet was lost");
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
 
     nazorio::TForm1 form(std::make_unique<nazorio::SeededRandom>(seed));
     form.show();
-    nazorio::test::ModalAnswerer answerer(&form);
+    nazorio::testing::ModalAnswerer answerer(nazorio::testing::ModalAnswerer::Unplanned::Confirm, &form);
 
     form.rgKindOfCharacter->SetItemIndex(kind);
     form.edtYokoMasu->setText(size);
@@ -169,23 +169,23 @@ int main(int argc, char** argv) {
     }
     const QString fontShot = Option(args, QStringLiteral("--font-screenshot"), {});
     if (!fontShot.isEmpty()) {
-        answerer.answerDialog = [&](QWidget& dialog) {
+        answerer.AnswerNextDialog([&](QDialog& dialog) {
             if (!dialog.grab().save(fontShot)) std::fprintf(stderr, "print_sample: cannot write %s\n", fontShot.toUtf8().constData());
-            if (auto* d = qobject_cast<QDialog*>(&dialog)) d->reject();
-        };
+            dialog.reject();
+        });
         form.btnFont->click();
     }
     const QString number = Option(args, QStringLiteral("--number"), QStringLiteral("7"));
     if (args.contains(QStringLiteral("--stop-scheduler-between-sheets"))) {
         form.PrnNum->setText(number);
         if (!PrintWithSchedulerStopped(form, answerer) || !RestartScheduler()) return 1;
-        answerer.boxes.clear();
+        answerer.ClearRecord();
     }
     form.PrnNum->setText(number);
     form.btnPrint->click();
 
     int status = 0;
-    for (const auto& box : answerer.boxes) {
+    for (const auto& box : answerer.Boxes()) {
         std::fprintf(stderr, "print_sample: box: %s\n", box.text.toUtf8().constData());
         if (box.icon == QMessageBox::Critical || box.icon == QMessageBox::Warning) status = 1;
     }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "EventCounter.h"
 #include "FmainPrintState.h"
 #include "ModalAnswerer.h"
 #include "PdfProbe.h"
@@ -31,24 +32,13 @@ int CountPixels(const QImage& image, const std::function<bool(QColor)>& match) {
 
 bool IsDark(QColor c) { return c.lightness() < 100; }
 
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 class WindowPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         form = std::make_unique<TForm1>(std::make_unique<SeededRandom>(20240401));
         form->show();
-        answerer = std::make_unique<test::ModalAnswerer>(form.get());
+        answerer = std::make_unique<testing::ModalAnswerer>(testing::ModalAnswerer::Unplanned::Confirm, form.get());
         form->memWordList->setPlainText(QStringLiteral("CAT\nDOG\nBIRD\nFISH\n"));
         Printer().setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
     }
@@ -66,8 +56,8 @@ protected:
     };
     Printed Print() {
         form->btnPrint->click();
-        Printed printed{test::PdfText(Question()), test::PdfText(Answer()),
-                        test::PdfInfoField(Question(), QStringLiteral("Title"))};
+        Printed printed{testing::PdfText(Question()), testing::PdfText(Answer()),
+                        testing::PdfInfoField(Question(), QStringLiteral("Title"))};
         QFile::remove(Question());
         QFile::remove(Answer());
         return printed;
@@ -75,7 +65,7 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<test::ModalAnswerer> answerer;
+    std::unique_ptr<testing::ModalAnswerer> answerer;
 };
 
 TEST_F(WindowPrintTest, PreviewFillsTheBoxAndEnablesPrinting) {
@@ -103,7 +93,7 @@ TEST_F(WindowPrintTest, PreviewFillsTheBoxAndEnablesPrinting) {
     form->btnPreview->click();
     EXPECT_NE(form->Sheet.Puzzle->Rows(), grid) << "each preview makes a new puzzle";
     EXPECT_TRUE(form->btnPrint->isEnabled());
-    EXPECT_TRUE(answerer->boxes.empty()) << answerer->Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(answerer->Boxes().empty()) << answerer->Texts().join(u'\n').toStdString();
 }
 
 TEST_F(WindowPrintTest, ProblemNumberFollowsEachPrintAndNotThePreview) {
@@ -132,17 +122,17 @@ TEST_F(WindowPrintTest, ProblemNumberFollowsEachPrintAndNotThePreview) {
     EXPECT_EQ(form->PrnNum->text(), QStringLiteral("-2147483648"));
 
     // One notice per print, naming both files.
-    ASSERT_EQ(answerer->boxes.size(), 4u);
-    EXPECT_TRUE(answerer->boxes[0].text.contains(QDir::toNativeSeparators(Answer())));
+    ASSERT_EQ(answerer->Boxes().size(), 4u);
+    EXPECT_TRUE(answerer->Boxes()[0].text.contains(QDir::toNativeSeparators(Answer())));
 }
 
 TEST_F(WindowPrintTest, ANumberThatIsNotAnIntegerPrintsNothingAndChangesNothing) {
     form->btnPreview->click();
     form->PrnNum->setText(QStringLiteral("12a"));
     form->btnPrint->click();
-    ASSERT_EQ(answerer->boxes.size(), 1u);
-    EXPECT_EQ(answerer->boxes[0].text, QStringLiteral("'12a' は整数ではありません"));
-    EXPECT_EQ(answerer->boxes[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(answerer->Boxes().size(), 1u);
+    EXPECT_EQ(answerer->Boxes()[0].text, QStringLiteral("'12a' は整数ではありません"));
+    EXPECT_EQ(answerer->Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(QFile::exists(Question()));
     EXPECT_FALSE(QFile::exists(Answer()));
     EXPECT_EQ(form->PrnNum->text(), QStringLiteral("12a"));
@@ -161,23 +151,23 @@ TEST_F(WindowPrintTest, APrintAfterTwoPreviewsPrintsTheSecondPuzzle) {
 }
 
 TEST_F(WindowPrintTest, SetupOpensOnTheOnePrinterAndLandscapeStillPrintsPortrait) {
-    answerer->answerDialog = [this](QWidget& dialog) {
+    answerer->AnswerEveryDialog([this](QDialog& dialog) {
         auto* print = qobject_cast<QPrintDialog*>(&dialog);
         ASSERT_NE(print, nullptr);
         EXPECT_EQ(print->printer(), &Printer());
         print->reject();
-    };
+    });
     form->btnMaintenance->click();
-    EXPECT_EQ(answerer->dialogs, 1);
+    EXPECT_EQ(answerer->Dialogs(), 1);
 
     // What the setup dialog leaves when landscape is chosen there.
     Printer().setPageOrientation(QPageLayout::Landscape);
     form->btnPreview->click();
     form->btnPrint->click();
     for (const QString& file : {Question(), Answer()}) {
-        const QString size = test::PdfInfoField(file, QStringLiteral("Page size"));
+        const QString size = testing::PdfInfoField(file, QStringLiteral("Page size"));
         EXPECT_TRUE(size.startsWith(QStringLiteral("595"))) << size.toStdString();
-        EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
+        EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
     }
 }
 
@@ -198,11 +188,11 @@ TEST_F(WindowPrintTest, WithoutAPrinterTheSheetsGoToTheDocumentsFolder) {
     const QString documents = dir.filePath(QStringLiteral("Documents"));
     const QString question = documents + QStringLiteral("/パズモ(No.7)問題.pdf");
     const QString answer = documents + QStringLiteral("/パズモ(No.7)解答.pdf");
-    EXPECT_EQ(test::PdfInfoField(question, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
-    EXPECT_TRUE(test::PdfText(answer).contains(QStringLiteral("問題No.7")));
-    ASSERT_EQ(answerer->boxes.size(), 1u) << "the user is told once";
-    EXPECT_TRUE(answerer->boxes[0].text.contains(QStringLiteral("プリンター")));
-    EXPECT_TRUE(answerer->boxes[0].text.contains(QDir::toNativeSeparators(question)));
+    EXPECT_EQ(testing::PdfInfoField(question, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
+    EXPECT_TRUE(testing::PdfText(answer).contains(QStringLiteral("問題No.7")));
+    ASSERT_EQ(answerer->Boxes().size(), 1u) << "the user is told once";
+    EXPECT_TRUE(answerer->Boxes()[0].text.contains(QStringLiteral("プリンター")));
+    EXPECT_TRUE(answerer->Boxes()[0].text.contains(QDir::toNativeSeparators(question)));
     EXPECT_EQ(form->PrnNum->text(), QStringLiteral("8"));
 }
 
@@ -211,8 +201,8 @@ TEST_F(WindowPrintTest, APrintingFailureIsReportedAndTheNumberStays) {
     form->btnPreview->click();
     form->PrnNum->setText(QStringLiteral("5"));
     form->btnPrint->click();
-    ASSERT_EQ(answerer->boxes.size(), 1u);
-    EXPECT_EQ(answerer->boxes[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(answerer->Boxes().size(), 1u);
+    EXPECT_EQ(answerer->Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(form->PrnNum->text(), QStringLiteral("5"));
     EXPECT_EQ(form->Sheet.PrintNo, 5);
 }
@@ -222,9 +212,9 @@ TEST_F(WindowPrintTest, AGenerationWarningShowsWhileHiddenAndThePartialGridIsPre
     form->edtTateMasu->setText(QStringLiteral("3"));
     form->memWordList->setPlainText(QStringLiteral("CAT\nELEPHANT\n"));
     form->btnPreview->click();
-    ASSERT_EQ(answerer->boxes.size(), 1u);
-    EXPECT_EQ(answerer->boxes[0].icon, QMessageBox::Warning);
-    EXPECT_FALSE(answerer->boxes[0].windowVisible) << "the box shows while the window is hidden";
+    ASSERT_EQ(answerer->Boxes().size(), 1u);
+    EXPECT_EQ(answerer->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(answerer->Boxes()[0].windowVisible) << "the box shows while the window is hidden";
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->btnPrint->isEnabled());
     ASSERT_TRUE(form->Sheet.Puzzle);
@@ -235,8 +225,8 @@ TEST_F(WindowPrintTest, AGenerationWarningShowsWhileHiddenAndThePartialGridIsPre
 TEST_F(WindowPrintTest, AnErrorDuringGenerationStillBringsTheWindowBack) {
     form->memWordList->setPlainText(QStringLiteral("CAT\n😀\n"));
     form->btnPreview->click();
-    ASSERT_EQ(answerer->boxes.size(), 1u);
-    EXPECT_EQ(answerer->boxes[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(answerer->Boxes().size(), 1u);
+    EXPECT_EQ(answerer->Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->btnPrint->isEnabled());
 }
@@ -249,7 +239,7 @@ TEST_F(WindowPrintTest, TheGridFontDialogKeepsItsOwnChoiceAndOnlyFaceAndColourCo
     const QImage before = PreviewImage();
 
     QStringList opened;
-    answerer->answerDialog = [&](QWidget& dialog) {
+    answerer->AnswerEveryDialog([&](QDialog& dialog) {
         auto* fonts = dynamic_cast<TFontColorDialog*>(&dialog);
         ASSERT_NE(fonts, nullptr);
         opened << fonts->SelectedFont().family();
@@ -264,14 +254,14 @@ TEST_F(WindowPrintTest, TheGridFontDialogKeepsItsOwnChoiceAndOnlyFaceAndColourCo
             fonts->ColorButtons()->button(12)->click();  // blue
             fonts->reject();
         }
-    };
+    });
     QApplication::processEvents();  // the preview's own paint is done
-    PaintCounter paints;
-    form->PaintBox1->installEventFilter(&paints);
-    form->btnFont->click();
-    QApplication::processEvents();
-    form->PaintBox1->removeEventFilter(&paints);
-    EXPECT_EQ(paints.count, 0) << "choosing a font redraws nothing";
+    {
+        const testing::EventCounter paints(form->PaintBox1, QEvent::Paint);
+        form->btnFont->click();
+        QApplication::processEvents();
+        EXPECT_EQ(paints.Count(), 0) << "choosing a font redraws nothing";
+    }
     EXPECT_EQ(form->Sheet.GridFontName, chosenFace.toStdString());
     EXPECT_EQ(form->Sheet.GridFontColor, (Rgb{255, 0, 0}));
     form->btnFont->click();  // opens with the confirmed choice; cancelled

@@ -53,7 +53,7 @@ TEST_F(WindowTest, AfterAWarningEveryOutlineSurroundsItsOwnWord) {
         form->edtYokoMasu->setText(QStringLiteral("3"));
         form->edtTateMasu->setText(QStringLiteral("3"));
         form->memWordList->setPlainText(c.words);
-        const auto warning = AnswerNextBox();
+        const auto warning = answerer->AnswerNextBox();
         form->btnPreview->click();
         ASSERT_TRUE(warning->shown);
 

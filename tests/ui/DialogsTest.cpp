@@ -86,7 +86,7 @@ TEST_F(WindowTest, FileDialogsSpeakJapanese) {
 TEST_F(WindowTest, PrinterSetupSpeaksJapanese) {
     QStringList buttons;
     QStringList labels;
-    const auto ran = AnswerNextDialog([&](QDialog& dialog) {
+    const auto ran = answerer->AnswerNextDialog([&](QDialog& dialog) {
         EXPECT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
         buttons = ButtonTexts(dialog);
         labels = LabelTexts(dialog);
@@ -104,7 +104,7 @@ class FontDialogTest : public WindowTest {
 protected:
     // Opens ﾌｫﾝﾄ設定 and runs `answer` on the dialog, which must close it.
     void OpenFontDialog(const std::function<void(TFontColorDialog&)>& answer) {
-        const auto ran = AnswerNextDialog([&](QDialog& dialog) {
+        const auto ran = answerer->AnswerNextDialog([&](QDialog& dialog) {
             auto* fonts = dynamic_cast<TFontColorDialog*>(&dialog);
             ASSERT_NE(fonts, nullptr);
             answer(*fonts);

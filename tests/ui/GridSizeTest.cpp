@@ -70,7 +70,7 @@ TEST_F(WindowTest, TextThatIsNoNumberIsReportedAndTheBarStays) {
     // Deleting the last digit leaves the empty text.
     TypeOver(edit, "5");
     ASSERT_EQ(bar->value(), 5);
-    auto seen = AnswerNextBox();
+    auto seen = answerer->AnswerNextBox();
     QTest::keyClick(edit, Qt::Key_Backspace);
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->text, QStringLiteral("'' は整数ではありません"));
@@ -86,7 +86,7 @@ TEST_F(WindowTest, TextThatIsNoNumberIsReportedAndTheBarStays) {
 
     TypeOver(edit, "12");
     ASSERT_EQ(bar->value(), 12);
-    seen = AnswerNextBox();
+    seen = answerer->AnswerNextBox();
     edit->setFocus();
     QTest::keyClicks(edit, "a");
     ASSERT_TRUE(seen->shown);

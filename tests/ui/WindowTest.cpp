@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
+#include "EventCounter.h"
 #include "Generation.h"
 #include "RecordingCanvas.h"
 #include "WindowFixture.h"
@@ -33,6 +34,21 @@ TEST_F(WindowTest, StartsWithTheDefaultInputs) {
     EXPECT_EQ(form->Sheet.PrintNo, 1);
     EXPECT_EQ(form->Sheet.GridFontName, "ＭＳ ゴシック");
     EXPECT_FALSE(form->Sheet.Puzzle.has_value());
+}
+
+// The command and the page start from default settings; a worksheet made with them is the
+// one the window makes as it starts.
+TEST_F(WindowTest, TheStartStateReadsAsTheDefaultSettings) {
+    const WorksheetSettings defaults;
+    const WorksheetSettings read = form->ReadWorksheetSettings();
+    EXPECT_EQ(read.YokoMasu, defaults.YokoMasu);
+    EXPECT_EQ(read.TateMasu, defaults.TateMasu);
+    EXPECT_EQ(read.KindOfCharacter, defaults.KindOfCharacter);
+    EXPECT_EQ(read.AllowedDirections, defaults.AllowedDirections);
+    EXPECT_EQ(read.MojiVisible, defaults.MojiVisible);
+    EXPECT_EQ(read.Qsentence1, defaults.Qsentence1);
+    EXPECT_EQ(read.Qsentence2, defaults.Qsentence2);
+    EXPECT_EQ(read.WordMemoLines, defaults.WordMemoLines);
 }
 
 TEST_F(WindowTest, ResizingMovesNothing) {
@@ -124,7 +140,7 @@ TEST_F(WindowTest, OnlyTheGlyphButtonsHaveHints) {
 }
 
 TEST_F(WindowTest, ErrorReportShowsTheMessageAndKeepsWhatWasDone) {
-    const auto seen = AnswerNextBox();
+    const auto seen = answerer->AnswerNextBox();
     // The guard ends the failure: nothing escapes to the event loop.
     EXPECT_NO_THROW(form->Guarded([&] {
         form->memWordList->setPlainText(QStringLiteral("ねこ"));
@@ -139,12 +155,12 @@ TEST_F(WindowTest, ErrorReportShowsTheMessageAndKeepsWhatWasDone) {
 }
 
 TEST_F(WindowTest, ErrorReportAlsoCatchesErrorsThatAreNotTheUsers) {
-    const auto seen = AnswerNextBox();
+    const auto seen = answerer->AnswerNextBox();
     form->Guarded([] { throw std::out_of_range("index 7"); });
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->text, QStringLiteral("index 7"));
 
-    const auto seen2 = AnswerNextBox();
+    const auto seen2 = answerer->AnswerNextBox();
     form->Guarded([] { throw 42; });
     ASSERT_TRUE(seen2->shown);
     EXPECT_FALSE(seen2->text.isEmpty());
@@ -201,9 +217,9 @@ TEST_F(PreviewTest, TheMemosLinesDoNotStopThePageBeingDrawn) {
 }
 
 TEST_F(PreviewTest, APaintThatFailsIsReportedOnceUntilAPaintSucceeds) {
-    const BoxCounter boxes;
+    const EventCounter boxes(QCoreApplication::instance(), QEvent::Show, &QMessageBox::staticMetaObject);
     form->EdtQsentence2->setText(QStringLiteral("😀"));
-    auto seen = AnswerNextBox();
+    auto seen = answerer->AnswerNextBox();
     form->PaintBox1->repaint();
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen->shown; }, 2000));
     EXPECT_TRUE(seen->text.contains(QStringLiteral("問題文の2行目"))) << seen->text.toStdString();
@@ -211,18 +227,18 @@ TEST_F(PreviewTest, APaintThatFailsIsReportedOnceUntilAPaintSucceeds) {
     // Closing the box repaints the preview; the same failure opens no second box. A
     // report is posted before the paint returns, so the posted events that follow each
     // repaint hold any box there is (the fixture fails the test on a box nobody answers).
-    EXPECT_EQ(boxes.Shown(), 1);
+    EXPECT_EQ(boxes.Count(), 1);
     for (int i = 0; i < 3; ++i) {
         form->PaintBox1->repaint();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(boxes.Shown(), 1);
+    EXPECT_EQ(boxes.Count(), 1);
 
     form->EdtQsentence2->setText(QString());
     form->PaintBox1->repaint();
     form->EdtQsentence2->setText(QStringLiteral("😀"));
-    seen = AnswerNextBox();
+    seen = answerer->AnswerNextBox();
     form->PaintBox1->repaint();
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen->shown; }, 2000));
 }

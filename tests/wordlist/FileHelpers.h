@@ -14,7 +14,7 @@
 // Readable failure output.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace nazorio::test_files {
+namespace nazorio::testing {
 
 inline QByteArray Contents(const QString& path) {
     QFile f(path);
@@ -38,4 +38,4 @@ QString MessageOf(F&& action) {
     return QStringLiteral("<no error>");
 }
 
-}  // namespace nazorio::test_files
+}  // namespace nazorio::testing

@@ -24,9 +24,9 @@
 namespace nazorio {
 namespace {
 
-using test_files::Contents;
-using test_files::MessageOf;
-using test_files::Put;
+using testing::Contents;
+using testing::MessageOf;
+using testing::Put;
 
 long PeakResidentKb() {
     rusage usage{};
@@ -83,7 +83,7 @@ protected:
             between();
             return path;
         };
-        auto box = AnswerNextBox();
+        auto box = answerer->AnswerNextBox();
         form->btnOpen->click();
         return box->shown ? box->text : QString();
     }
@@ -146,7 +146,7 @@ TEST_F(LoadFaultTest, TenThousandOneCharacterLinesLoadAndMakeAPuzzle) {
     const qint64 loaded = timer.restart();
     EXPECT_EQ(MemoWords(Memo()).size(), 10000u);
 
-    auto box = AnswerNextBox();
+    auto box = answerer->AnswerNextBox();
     form->btnPreview->click();
     std::printf("10,000 one-character lines: loaded in %lld ms, preview in %lld ms\n", loaded, timer.elapsed());
     EXPECT_FALSE(box->shown) << box->text.toStdString();

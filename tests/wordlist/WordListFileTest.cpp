@@ -16,9 +16,9 @@
 namespace nazorio {
 namespace {
 
-using test_files::Contents;
-using test_files::MessageOf;
-using test_files::Put;
+using testing::Contents;
+using testing::MessageOf;
+using testing::Put;
 
 class WordListFileTest : public ::testing::Test {
 protected:

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "FileHelpers.h"
-#include "WindowFixture.h"
 #include "TextBoundary.h"
+#include "WindowFixture.h"
 #include "WordListFile.h"
 #include "WordListTools.h"
 #include "WordMemo.h"
@@ -24,8 +24,8 @@
 namespace nazorio {
 namespace {
 
-using test_files::Contents;
-using test_files::Put;
+using testing::Contents;
+using testing::Put;
 
 constexpr qsizetype kLimit = static_cast<qsizetype>(text::WordFileLimitBytes);
 
@@ -60,14 +60,14 @@ protected:
     // Saves the memo under the chosen name; the error box's text if one was shown.
     QString Save(const QString& chosen) {
         AnswerDialogs(chosen);
-        auto box = AnswerNextBox();
+        auto box = answerer->AnswerNextBox();
         form->lbSave->click();
         return box->shown ? box->text : QString();
     }
 
     QString Load(const QString& path) {
         AnswerDialogs(path);
-        auto box = AnswerNextBox();
+        auto box = answerer->AnswerNextBox();
         form->btnOpen->click();
         return box->shown ? box->text : QString();
     }
@@ -117,7 +117,7 @@ TEST_F(WordListTest, SavingOverAFileAsksFirst) {
         Memo().setPlainText("new");
 
         AnswerDialogs(Path(chosen));
-        auto question = AnswerNextBox(QMessageBox::No);
+        auto question = answerer->AnswerNextBox(QMessageBox::No);
         form->lbSave->click();
         ASSERT_TRUE(question->shown);
         EXPECT_EQ(question->icon, QMessageBox::Question);
@@ -131,7 +131,7 @@ TEST_F(WordListTest, SavingOverAFileAsksFirst) {
         // Replaced as a whole: a second name for the old file still shows the old words.
         const QString oldName = Path("old.txt");
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
-        question = AnswerNextBox(QMessageBox::Yes);
+        question = answerer->AnswerNextBox(QMessageBox::Yes);
         form->lbSave->click();
         ASSERT_TRUE(question->shown);
         EXPECT_EQ(Contents(path), "new");
@@ -206,7 +206,7 @@ TEST_F(WordListTest, LoadingTheSameTextLeavesTheMemoUntouched) {
 TEST_F(WordListTest, CancelledDialogsChangeNothing) {
     Memo().setPlainText("keep");
     AnswerDialogs(std::nullopt);
-    auto box = AnswerNextBox();
+    auto box = answerer->AnswerNextBox();
     form->btnOpen->click();
     form->lbSave->click();
     EXPECT_EQ(seen_.shown, 2);
@@ -286,7 +286,7 @@ TEST_F(WordListTest, ConversionsWorkLineByLine) {
 
 TEST_F(WordListTest, ConversionStopsBeforeTouchingAnythingAtAMissingCharacter) {
     Memo().setPlainText("ひらがな\ncafé");
-    auto box = AnswerNextBox();
+    auto box = answerer->AnswerNextBox();
     form->btnHira2Kata->click();
     EXPECT_TRUE(box->shown);
     EXPECT_TRUE(box->text.contains("隠し文字データの2行目")) << box->text.toStdString();
@@ -347,32 +347,21 @@ TEST_F(WordListTest, DisableSwitchesTheInputMethodOff) {
 
 TEST_F(WordListTest, RealDialogSavesTheChosenName) {
     Memo().setPlainText("cat");
-    bool sawDialog = false;
-    std::function<void(int)> poll = [&](int triesLeft) {
-        QTimer::singleShot(10, &context_, [&, triesLeft] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (triesLeft > 0) poll(triesLeft - 1);
-                return;
-            }
-            sawDialog = true;
-            EXPECT_EQ(dialog->selectedNameFilter(), "Text ファイル");
-            // Typed as a user would: selectFile() leaves the name box alone while it has
-            // the focus, and accept() would then keep the dialog open.
-            dialog->setDirectory(dir.path());
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(QStringLiteral("real"));
-            QMetaObject::invokeMethod(dialog, "accept");
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the file dialog did not take the typed name";
-                dialog->reject();
-            }
-        });
-    };
-    poll(500);
+    const auto ran = answerer->AnswerNextDialog([&](QDialog& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedNameFilter(), "Text ファイル");
+        // Typed as a user would: selectFile() leaves the name box alone while it has
+        // the focus, and accept() would then keep the dialog open.
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("real"));
+        QMetaObject::invokeMethod(dialog, "accept");
+        EXPECT_FALSE(dialog->isVisible()) << "the file dialog did not take the typed name";
+    });
     form->lbSave->click();
-    EXPECT_TRUE(sawDialog);
+    EXPECT_TRUE(*ran);
     EXPECT_EQ(Contents(Path("real.txt")), "cat");
 }
 

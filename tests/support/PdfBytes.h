@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace nazorio {
+namespace nazorio::testing {
 
 // The document title as Qt writes it: a UTF-16 literal string with ( ) \ escaped.
 inline QByteArray PdfTitleEntry(const QString& title) {
@@ -23,4 +23,4 @@ inline qsizetype PdfPageCount(const QByteArray& pdf) {
     return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/");
 }
 
-}  // namespace nazorio
+}  // namespace nazorio::testing

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace nazorio::test {
+namespace nazorio::testing {
 
 // The output of a tool, or an empty string when it failed.
 inline QString RunTool(const QString& tool, const QStringList& args) {
@@ -32,4 +32,4 @@ inline QString PdfText(const QString& pdf) {
     return text;
 }
 
-}  // namespace nazorio::test
+}  // namespace nazorio::testing
