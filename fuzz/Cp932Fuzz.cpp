@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "Cp932.h"
-#include "WordListText.h"
 #include "FuzzCheck.h"
+#include "WordListText.h"
 
 namespace {
 

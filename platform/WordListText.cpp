@@ -1,6 +1,5 @@
 #include "WordListText.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "Cp932.h"
