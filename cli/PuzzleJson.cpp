@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Cp932.h"
+#include "GenerationWarning.h"
 #include "Json.h"
 
 namespace nazorio::cli {
@@ -43,7 +44,7 @@ std::string PuzzleJson(const Puzzle& puzzle) {
                return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
            });
     out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
-    out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(*puzzle.Warning()) : std::string("null"));
+    out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(WarningText(*puzzle.Warning())) : std::string("null"));
     out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
     return out;
 }

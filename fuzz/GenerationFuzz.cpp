@@ -1,7 +1,7 @@
 // Generation from fuzzed settings and word lists: it never fails but by its documented
 // rule for sizes outside 1..50, every placed word stands where its record says, every
-// other cell is a filler of the kind (or "*" after a warning), and a warning is one of
-// the fixed texts.
+// other cell is a filler of the kind (or "*" after a warning), and a warning that names
+// a word names one of the list that the grid cannot take.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -24,23 +24,23 @@ using namespace nazorio;
 
 constexpr std::size_t kMaxLines = 300;
 
-bool StartsEnds(const std::string& s, std::string_view head, std::string_view tail) {
-    return s.size() >= head.size() + tail.size() && s.compare(0, head.size(), head) == 0 &&
-           s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool IsKnownWarning(const std::string& text) {
-    static const std::string kFixed[] = {
-        "マスの数の設定を変更しなければ不可能です。",
-        "隠す方向の「横」にチェックを入れて下さい。",
-        "隠す方向の「縦」にチェックを入れて下さい。",
-        "隠す方向の指定を１つはして下さい。",
-        "1000回試行しましたが、適切な組み合わせが見つかりませんでした。\r\n\r\nマスの数の設定を変更するか、再試行して下さい。",
+// A warning about one word names a word of the list with that problem; the others name none.
+bool WarningFits(const GenerationWarning& warning, const std::vector<SjisText>& words, KindOfCharacter kind) {
+    const auto problemOf = [](WarningKind k) {
+        return k == WarningKind::NotLatin ? WordProblem::NotLatin : WordProblem::BrokenCharacter;
     };
-    if (std::find(std::begin(kFixed), std::end(kFixed), text) != std::end(kFixed)) return true;
-    // The two that name the word the grid cannot take.
-    return StartsEnds(text, "「", "」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。") ||
-           StartsEnds(text, "「", "」にはマスに入れられない文字があります。言葉を直して下さい。");
+    switch (warning.kind) {
+    case WarningKind::NotLatin:
+    case WarningKind::BrokenWord:
+        return std::find(words.begin(), words.end(), warning.word) != words.end() &&
+               WordCells(warning.word, kind).problem == problemOf(warning.kind);
+    case WarningKind::GridTooSmall:
+    case WarningKind::CheckYoko:
+    case WarningKind::CheckTate:
+    case WarningKind::CheckOne:
+    case WarningKind::AttemptLimit: return warning.word.empty();
+    }
+    return false;
 }
 
 bool InFillerSet(std::string_view cell, KindOfCharacter kind) {
@@ -92,7 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(shuffled == words, "ShuffledWords holds the same words");
 
     FUZZ_CHECK(puzzle.Completed() == !puzzle.Warning().has_value(), "a generation either completes or warns");
-    if (puzzle.Warning()) FUZZ_CHECK(IsKnownWarning(*puzzle.Warning()), "a warning is one of the fixed texts");
+    if (puzzle.Warning()) {
+        FUZZ_CHECK(WarningFits(*puzzle.Warning(), puzzle.Words(), settings.KindOfCharacter),
+                   "a warning names a word exactly when it is about one, and then a word of the list with that problem");
+    }
     if (puzzle.Completed()) FUZZ_CHECK(placedWords == wordCount, "a completed grid holds every word");
     FUZZ_CHECK(placedWords <= wordCount, "placed words are counted");
 

@@ -1,12 +1,14 @@
 // The renderer on the recording canvas with fuzzed puzzles, settings, page and box
 // sizes (0, negative and huge included): no crash, no read past any table, no
-// arithmetic overflow (the sanitizers watch), and the page holds what it should.
+// arithmetic overflow (the sanitizers watch), the page holds what it should, and it
+// fails only by its documented rule for grid sides outside 1..50.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,7 @@
 namespace {
 
 using namespace nazorio;
+using nazorio::testing::RecordingCanvas;
 
 // Either a size the program really meets or any 32-bit value.
 int Size(FuzzedDataProvider& input) {
@@ -64,8 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Puzzle puzzle(std::move(parts));
 
+    const int C = settings.YokoMasu, R = settings.TateMasu;
+    const bool sizeAllowed = C >= 1 && C <= 50 && R >= 1 && R <= 50;
     RecordingCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, puzzle, look, settings, boxWidth, boxHeight);
+    try {
+        MakePrint(canvas, width, height, answersFlag, puzzle, look, settings, boxWidth, boxHeight);
+    } catch (const std::invalid_argument&) {
+        FUZZ_CHECK(!sizeAllowed, "only a grid side outside 1..50 is refused");
+        FUZZ_CHECK(canvas.Calls().empty(), "a refused page draws nothing");
+        return 0;
+    }
+    FUZZ_CHECK(sizeAllowed, "a grid side outside 1..50 is refused");
 
     std::size_t gridTexts = 0;
     const bool singleByte = IsSingleByteKind(settings.KindOfCharacter);

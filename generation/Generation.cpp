@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include "Cp932.h"
 #include "Filling.h"
 #include "GenerationLoop.h"
 #include "Placement.h"
@@ -14,43 +14,28 @@
 namespace nazorio {
 namespace {
 
-constexpr char kGridTooSmall[] = "マスの数の設定を変更しなければ不可能です。";
-constexpr char kCheckYoko[] = "隠す方向の「横」にチェックを入れて下さい。";
-constexpr char kCheckTate[] = "隠す方向の「縦」にチェックを入れて下さい。";
-constexpr char kCheckOne[] = "隠す方向の指定を１つはして下さい。";
-constexpr char kAttemptLimit[] =
-    "1000回試行しましたが、適切な組み合わせが見つかりませんでした。\r\n\r\nマスの数の設定を変更するか、再試行して下さい。";
-
-std::string NotLatinWarning(const SjisText& word) {
-    return "「" + text::Cp932ToUtf8(word) + "」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。";
-}
-
-std::string BrokenWordWarning(const SjisText& word) {
-    return "「" + text::Cp932ToUtf8(word) + "」にはマスに入れられない文字があります。言葉を直して下さい。";
-}
-
 // The directions to try for one word, or the warning that ends generation.
 struct TrialList {
     std::array<HideDirection, 3> directions{};
     int count = 0;
-    const char* warning = nullptr;
+    std::optional<WarningKind> warning;
 };
 
 TrialList MakeTrialList(int length, int R, int C, const DirectionSet& allowed, RandomSource& random) {
     TrialList list;
     if (length > R && length > C) {
-        list.warning = kGridTooSmall;
+        list.warning = WarningKind::GridTooSmall;
     } else if (length > R) {
         if (allowed.Yoko) list.directions[list.count++] = Yoko;
-        else list.warning = kCheckYoko;
+        else list.warning = WarningKind::CheckYoko;
     } else if (length > C) {
         if (allowed.Tate) list.directions[list.count++] = Tate;
-        else list.warning = kCheckTate;
+        else list.warning = WarningKind::CheckTate;
     } else {
         for (const HideDirection d : {Tate, Naname, Yoko}) {
             if (allowed.Has(d)) list.directions[list.count++] = d;
         }
-        if (list.count == 0) list.warning = kCheckOne;
+        if (list.count == 0) list.warning = WarningKind::CheckOne;
         if (list.count >= 2) {
             for (int k = 0; k < list.count; ++k) {
                 std::swap(list.directions[static_cast<std::size_t>(k)],
@@ -85,8 +70,8 @@ Words TakeWords(const WorksheetSettings& settings, RandomSource& random) {
 }
 
 Puzzle Stop(Words&& words, const PlacementBackend& grid, std::vector<AnswerRecord>&& placed, int attempt,
-            std::string text) {
-    Puzzle::Parts parts{std::move(words.list), std::move(words.shuffled), {}, std::move(placed), std::move(text), attempt, {}};
+            GenerationWarning warning) {
+    Puzzle::Parts parts{std::move(words.list), std::move(words.shuffled), {}, std::move(placed), std::move(warning), attempt, {}};
     grid.WriteRows(parts.rows);
     return Puzzle(std::move(parts));
 }
@@ -104,8 +89,7 @@ Puzzle Fill(Words&& words, const PlacementBackend& grid, const WorksheetSettings
 }
 
 void CheckSettings(const WorksheetSettings& settings) {
-    if (settings.YokoMasu < GridMinCells || settings.YokoMasu > GridMaxCells || settings.TateMasu < GridMinCells ||
-        settings.TateMasu > GridMaxCells) {
+    if (!IsGridSide(settings.YokoMasu) || !IsGridSide(settings.TateMasu)) {
         throw std::invalid_argument("generation: the grid must be 1..50 cells each way");
     }
     if (settings.KindOfCharacter < UpperAlphabet || settings.KindOfCharacter > KyoikuKanji) {
@@ -135,13 +119,13 @@ Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, Pl
             const WordCellsResult& word = words.cells[i];
             const SjisText& typed = words.shuffled[i];
             if (word.problem == WordProblem::NotLatin) {
-                return Stop(std::move(words), grid, std::move(placed), attempt, NotLatinWarning(typed));
+                return Stop(std::move(words), grid, std::move(placed), attempt, {WarningKind::NotLatin, typed});
             }
             if (word.problem == WordProblem::BrokenCharacter) {
-                return Stop(std::move(words), grid, std::move(placed), attempt, BrokenWordWarning(typed));
+                return Stop(std::move(words), grid, std::move(placed), attempt, {WarningKind::BrokenWord, typed});
             }
             const TrialList trials = MakeTrialList(word.length, R, C, settings.AllowedDirections, random);
-            if (trials.warning != nullptr) return Stop(std::move(words), grid, std::move(placed), attempt, trials.warning);
+            if (trials.warning) return Stop(std::move(words), grid, std::move(placed), attempt, {*trials.warning, {}});
             std::optional<AnswerRecord> record;
             for (int t = 0; t < trials.count && !record; ++t) {
                 record = grid.Put(word.cells, word.length, trials.directions[static_cast<std::size_t>(t)], random);
@@ -151,7 +135,7 @@ Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, Pl
         }
         if (placed.size() == count) return Fill(std::move(words), grid, settings, std::move(placed), attempt, random);
     }
-    return Stop(std::move(words), grid, std::move(placed), AttemptLimit, kAttemptLimit);
+    return Stop(std::move(words), grid, std::move(placed), AttemptLimit, {WarningKind::AttemptLimit, {}});
 }
 
 Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random) {

@@ -10,11 +10,12 @@ namespace nazorio {
 
 constexpr int AttemptLimit = 1000;
 
-// The two drivers, one for the Latin kinds and one for the Japanese kinds, and the one
-// that picks between them by settings.KindOfCharacter. A warning ends generation: the
-// puzzle then carries it, with the partial grid of its last attempt (empty cells as
-// "*") and the words placed in that attempt. Settings outside 1..50 cells or a kind of
-// the other driver throw std::invalid_argument.
+// The two drivers, one for the Latin kinds and one for the Japanese kinds, and
+// GeneratePuzzle, the entry every face calls, which picks between them by
+// settings.KindOfCharacter. A warning ends generation: the puzzle then carries its kind,
+// with the partial grid of its last attempt (empty cells as "*") and the words placed in
+// that attempt. Settings outside 1..50 cells or a kind of the other driver throw
+// std::invalid_argument.
 Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random);
 Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random);
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random);

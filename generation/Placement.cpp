@@ -1,25 +1,25 @@
 #include "Placement.h"
 
 #include <algorithm>
-#include <bit>
 #include <initializer_list>
 #include <stdexcept>
 
 namespace nazorio {
-namespace {
 
-constexpr std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
-constexpr std::uint64_t Bit(int n) { return std::uint64_t{1} << n; }
-int Lowest(std::uint64_t m) { return std::countr_zero(m); }
-int Highest(std::uint64_t m) { return 63 - std::countl_zero(m); }
-
-}  // namespace
+using detail::Bit;
+using detail::Highest;
+using detail::LowBits;
+using detail::Lowest;
 
 PlacementGrid::PlacementGrid(int rows, int cols, int cellBytes) : rows_(rows), cols_(cols), cellBytes_(cellBytes) {
     if (rows < 1 || rows > MaxSide || cols < 1 || cols > MaxSide || (cellBytes != 1 && cellBytes != 2)) {
         throw std::invalid_argument("PlacementGrid: rows and columns must lie in 1..50, cell bytes 1 or 2");
     }
     codes_.assign(static_cast<std::size_t>(rows * cols), 0);
+    // The masks of id 0, which no character has.
+    rowBits_.assign(static_cast<std::size_t>(rows), 0);
+    colBits_.assign(static_cast<std::size_t>(cols), 0);
+    idInUse_.assign(1, 0);
 }
 
 void PlacementGrid::Clear() {
@@ -31,10 +31,6 @@ void PlacementGrid::Clear() {
         idInUse_[static_cast<std::size_t>(id)] = 0;
     }
     idsInUse_.clear();
-}
-
-bool PlacementGrid::IsEmpty(int row, int col) const {
-    return (rowOccupied_[static_cast<std::size_t>(row)] & Bit(col - 1)) == 0;
 }
 
 std::uint64_t PlacementGrid::EmptyCells(int row) const {
@@ -59,25 +55,18 @@ void PlacementGrid::WriteRows(std::vector<SjisText>& rows) const {
 }
 
 int PlacementGrid::NewId(std::uint16_t code) {
-    auto& page = idPages_[code >> 8];
-    if (!page) {
-        page = std::make_unique<std::array<std::int32_t, 256>>();
-        page->fill(-1);
-    }
-    std::int32_t& slot = (*page)[code & 0xFF];
-    if (slot < 0) {
-        slot = static_cast<std::int32_t>(idInUse_.size());
+    const int id = ids_.Add(code);
+    if (static_cast<std::size_t>(id) == idInUse_.size()) {
         idInUse_.push_back(0);
         rowBits_.resize(rowBits_.size() + static_cast<std::size_t>(rows_), 0);
         colBits_.resize(colBits_.size() + static_cast<std::size_t>(cols_), 0);
     }
-    return slot;
+    return id;
 }
 
 inline int PlacementGrid::IdOf(std::uint16_t code) {
-    const auto* page = idPages_[code >> 8].get();
-    const int id = page != nullptr ? (*page)[code & 0xFF] : -1;
-    return id >= 0 ? id : NewId(code);
+    const int id = ids_.Find(code);
+    return id != 0 ? id : NewId(code);
 }
 
 // The word's codes, ids and mask pointers for the searches and Write. Usually every
@@ -95,9 +84,8 @@ void PlacementGrid::PrepareWord(const unsigned char* bytes, int length) {
     std::size_t k = 0;
     for (; k < n; ++k) {
         const std::uint16_t code = codeOf(k);
-        const auto* page = idPages_[code >> 8].get();
-        const int id = page != nullptr ? (*page)[code & 0xFF] : -1;
-        if (id < 0) break;
+        const int id = ids_.Find(code);
+        if (id == 0) break;
         codeScratch_[k] = code;
         idScratch_[k] = id;
         rowBitsOf_[k] = rowBits + static_cast<std::size_t>(id) * rows;
@@ -116,10 +104,7 @@ void PlacementGrid::PrepareWord(const unsigned char* bytes, int length) {
     }
 }
 
-std::uint16_t PlacementGrid::CodeAt(std::string_view word, int k) const {
-    const auto at = [&](int i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(word[static_cast<std::size_t>(i)])); };
-    return cellBytes_ == 1 ? at(k) : static_cast<std::uint16_t>((at(2 * k) << 8) | at(2 * k + 1));
-}
+namespace {
 
 // start & AND over k of ((empty | cells holding character k) >> k): the starts of one
 // line whose k-th cell is empty or holds the word's k-th character, for every k.
@@ -275,6 +260,8 @@ struct AcrossMasks {
     }
 };
 
+}  // namespace
+
 // Outer: columns; inner: start rows, as bits of the column's masks.
 bool PlacementGrid::FindTate(int length, int order, Candidate& found) const {
     const std::uint64_t startRows = LowBits(rows_ - length + 1);
@@ -352,21 +339,10 @@ bool PlacementGrid::FindNaname(int length, int order, Candidate& found) const {
     return result == LineResult::Found;
 }
 
-inline void PlacementGrid::WriteCell(int row, int col, int id, std::uint16_t code) {
-    codes_[static_cast<std::size_t>(row * cols_ + col)] = code;
-    rowOccupied_[static_cast<std::size_t>(row)] |= Bit(col);
-    colOccupied_[static_cast<std::size_t>(col)] |= Bit(row);
-    rowBits_[static_cast<std::size_t>(id * rows_ + row)] |= Bit(col);
-    colBits_[static_cast<std::size_t>(id * cols_ + col)] |= Bit(row);
-    if (!idInUse_[static_cast<std::size_t>(id)]) {
-        idInUse_[static_cast<std::size_t>(id)] = 1;
-        idsInUse_.push_back(id);
-    }
-}
-
-// WriteCell for a whole word. The arrays are taken into locals first: the byte-wide
-// in-use flags may alias anything, so inside WriteCell the compiler reloads every
-// member for every cell; here they are marked in a second loop. The occupancy of the
+// The word's cells, their occupancy and their characters' masks. The arrays are taken
+// into locals first: the byte-wide in-use flags may alias anything, so marking them in
+// the same loop makes the compiler reload every member for every cell; here they are
+// marked in a second loop. The occupancy of the
 // line the word runs along is set once as a run of bits, since setting it cell by
 // cell makes every cell wait for the previous read-modify-write of the same word.
 void PlacementGrid::Write(const int* ids, const std::uint16_t* codes, int length, HideDirection direction, Candidate at) {
@@ -400,23 +376,6 @@ void PlacementGrid::Write(const int* ids, const std::uint16_t* codes, int length
     }
 }
 
-void PlacementGrid::Load(const std::vector<SjisText>& rows) {
-    const auto width = static_cast<std::size_t>(cols_ * cellBytes_);
-    if (rows.size() != static_cast<std::size_t>(rows_)) throw std::invalid_argument("PlacementGrid::Load: wrong number of rows");
-    for (const auto& row : rows) {
-        if (row.size() != width) throw std::invalid_argument("PlacementGrid::Load: wrong row length");
-    }
-    Clear();
-    for (int r = 0; r < rows_; ++r) {
-        const std::string_view row = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cols_; ++c) {
-            if (row[static_cast<std::size_t>(c * cellBytes_)] == EmptyCell) continue;
-            const std::uint16_t code = CodeAt(row, c);
-            WriteCell(r, c, IdOf(code), code);
-        }
-    }
-}
-
 std::optional<AnswerRecord> PlacementGrid::Put(std::string_view word, int length, HideDirection direction,
                                                RandomSource& random) {
     const int order = random.RandomBelow(4);
@@ -440,29 +399,6 @@ std::optional<AnswerRecord> PlacementGrid::Put(std::string_view word, int length
     record.EndRow = static_cast<std::uint8_t>(direction == Yoko ? at.row : at.row + length - 1);
     Write(idScratch_.data(), codeScratch_.data(), length, direction, at);
     return record;
-}
-
-namespace {
-
-std::optional<AnswerRecord> PutChecked(PlacementGrid& grid, int cellBytes, std::string_view word, int L,
-                                       HideDirection direction, RandomSource& random) {
-    if (grid.CellBytes() != cellBytes) {
-        random.RandomBelow(4);  // the one draw of every call, even a refused one
-        return std::nullopt;
-    }
-    return grid.Put(word, L, direction, random);
-}
-
-}  // namespace
-
-std::optional<AnswerRecord> PutAlphabetWord(PlacementGrid& grid, std::string_view word, int L, HideDirection direction,
-                                            RandomSource& random) {
-    return PutChecked(grid, 1, word, L, direction, random);
-}
-
-std::optional<AnswerRecord> Put2ByteMojiWord(PlacementGrid& grid, std::string_view word, int L,
-                                             HideDirection direction, RandomSource& random) {
-    return PutChecked(grid, 2, word, L, direction, random);
 }
 
 }  // namespace nazorio

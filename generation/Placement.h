@@ -5,15 +5,19 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "CharIds.h"
 #include "RandomSource.h"
 #include "Worksheet.h"
 
 namespace nazorio {
+
+namespace testing {
+class PlacementGridAccess;
+}
 
 // The grid of one generation as the attempts see it. The fast grid below and the plain
 // one the tests keep both implement it, so the same generation runs over either.
@@ -60,15 +64,10 @@ public:
     std::optional<AnswerRecord> Put(std::string_view word, int length, HideDirection direction,
                                     RandomSource& random) override;
 
-    // row 0-based, col 1-based (a cell number, also in the double-byte kinds).
-    bool IsEmpty(int row, int col) const;
-
-    // Starts from row strings in which "*" marks an empty cell (a "*" that belongs
-    // to a word cannot be told apart here: this is for fixtures and saved grids).
-    // Throws std::invalid_argument when the rows do not match the grid's size.
-    void Load(const std::vector<SjisText>& rows);
-
 private:
+    // The tests' fixtures start a grid from its text form through PrepareWord and Write.
+    friend class testing::PlacementGridAccess;
+
     struct Candidate {
         int row = 0;
         int col = 0;  // 0-based cell
@@ -76,7 +75,6 @@ private:
 
     int IdOf(std::uint16_t code);
     int NewId(std::uint16_t code);
-    std::uint16_t CodeAt(std::string_view word, int k) const;
     // Fills idScratch_, codeScratch_, rowBitsOf_ and colBitsOf_ for the word.
     void PrepareWord(const unsigned char* bytes, int length);
     // The first fitting candidate in the scan order, using the masks of the word's
@@ -85,7 +83,6 @@ private:
     bool FindNaname(int length, int order, Candidate& found) const;
     bool FindYoko(int length, int order, Candidate& found) const;
     void Write(const int* ids, const std::uint16_t* codes, int length, HideDirection direction, Candidate at);
-    void WriteCell(int row, int col, int id, std::uint16_t code);
 
     int rows_;
     int cols_;
@@ -94,10 +91,10 @@ private:
     std::array<std::uint64_t, MaxSide> rowOccupied_{};
     std::array<std::uint64_t, MaxSide> colOccupied_{};
 
-    // Characters get small ids as words bring them (a 256 x 256 table of code -> id,
-    // its pages made when first needed). Per id: rowBits_[id * rows_ + r] has bit c set
-    // when cell (r, c+1) holds the character, colBits_[id * cols_ + c] bit r likewise.
-    std::array<std::unique_ptr<std::array<std::int32_t, 256>>, 256> idPages_;
+    // Characters get small ids (from 1) as words bring them. Per id: rowBits_[id * rows_ + r]
+    // has bit c set when cell (r, c+1) holds the character, colBits_[id * cols_ + c] bit r
+    // likewise; the masks of id 0 stay empty.
+    detail::CharIds ids_;
     std::vector<std::uint64_t> rowBits_;
     std::vector<std::uint64_t> colBits_;
     std::vector<std::uint8_t> idInUse_;   // written since the last Clear
@@ -107,14 +104,5 @@ private:
     std::array<const std::uint64_t*, MaxSide> rowBitsOf_{};  // character k's row masks
     std::array<const std::uint64_t*, MaxSide> colBitsOf_{};  // character k's column masks
 };
-
-// The search's two members by the kinds they serve: PutAlphabetWord hides L cells of
-// 1 byte, Put2ByteMojiWord L cells of 2 bytes, whose record columns are byte positions
-// (2c-1 for cell c). A grid of the other cell width is refused like a word that does
-// not fit, after the one draw every call makes.
-std::optional<AnswerRecord> PutAlphabetWord(PlacementGrid& grid, std::string_view word, int L, HideDirection direction,
-                                            RandomSource& random);
-std::optional<AnswerRecord> Put2ByteMojiWord(PlacementGrid& grid, std::string_view word, int L,
-                                             HideDirection direction, RandomSource& random);
 
 }  // namespace nazorio

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GenerationWarning.h"
 #include "Worksheet.h"
 
 namespace nazorio {
@@ -27,7 +28,7 @@ public:
         std::vector<SjisText> shuffledWords;  // the same words in the order they were placed
         std::vector<SjisText> rows;           // one string per grid row, top first; "*" where empty
         std::vector<AnswerRecord> placements;  // placements[i] for shuffledWords[i], placed words only
-        std::optional<std::string> warning;    // UTF-8; generation stopped with it
+        std::optional<GenerationWarning> warning;  // generation stopped with it
         int attempts = 0;                      // attempts begun, 1..AttemptLimit
         std::vector<ExtraReading> extraReadings;
     };
@@ -42,7 +43,7 @@ public:
     // One record per word placed, in ShuffledWords() order: every word of a completed
     // puzzle, the words of the last attempt of a stopped one.
     const std::vector<AnswerRecord>& Placements() const { return parts_.placements; }
-    const std::optional<std::string>& Warning() const { return parts_.warning; }
+    const std::optional<GenerationWarning>& Warning() const { return parts_.warning; }
     bool Completed() const { return !parts_.warning.has_value(); }
     int Attempts() const { return parts_.attempts; }
     // Completed puzzles only: the readings that remain after filling, in order of word,

@@ -28,6 +28,8 @@ enum HideDirection : int {
 // A grid has 1..50 cells each way: the placement grid keeps a line in one 64-bit mask.
 constexpr int GridMinCells = 1;
 constexpr int GridMaxCells = 50;
+// Generation and the renderer refuse a grid side outside this range with std::invalid_argument.
+constexpr bool IsGridSide(int cells) { return cells >= GridMinCells && cells <= GridMaxCells; }
 
 // Bytes per grid cell: 1 for the Latin kinds, 2 for the Japanese kinds.
 constexpr int CellBytes(KindOfCharacter kind) { return kind <= LowerAlphabet ? 1 : 2; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,8 @@ Grid LayOutGrid(Canvas& canvas, const Page& page, const PageLook& look, const Wo
     canvas.SetFontColor(look.GridFontColor);
 
     const bool singleByte = IsSingleByteKind(settings.KindOfCharacter);
-    const std::int64_t columns = std::clamp<std::int64_t>(settings.YokoMasu, GridMinCells, GridMaxCells);
-    const std::int64_t rows = std::clamp<std::int64_t>(settings.TateMasu, GridMinCells, GridMaxCells);
+    const std::int64_t columns = settings.YokoMasu;
+    const std::int64_t rows = settings.TateMasu;
     const std::int64_t halfCells = singleByte ? 2 * columns - 1 : 4 * columns - 2;
 
     const std::int64_t limitAcross = Div(page.width - page.S(kGridSideMargins), halfCells) * 2;
@@ -217,6 +218,9 @@ std::int64_t ScaleLen(float scale, double v) {
 
 void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Puzzle& puzzle,
                const PageLook& look, const WorksheetSettings& settings, int boxWidth, int boxHeight) {
+    if (!IsGridSide(settings.YokoMasu) || !IsGridSide(settings.TateMasu)) {
+        throw std::invalid_argument("MakePrint: the grid must be 1..50 cells each way");
+    }
     const Page page{PageScale(pageWidth, pageHeight, boxWidth, boxHeight), pageWidth, pageHeight};
 
     DrawBackground(canvas, page);

@@ -25,6 +25,8 @@ std::int64_t ScaleLen(float scale, double v);
 // Draws the page of `puzzle` onto the canvas. answersFlag 1 outlines every placed word;
 // any other value draws the question sheet. The settings are those read now, so a page
 // drawn later follows the controls as they stand then. Changes nothing but the canvas.
+// A grid side outside GridMinCells..GridMaxCells throws std::invalid_argument, as in
+// generation, before anything is drawn.
 void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, const Puzzle& puzzle,
                const PageLook& look, const WorksheetSettings& settings, int boxWidth = PreviewBoxWidth,
                int boxHeight = PreviewBoxHeight);

@@ -1,6 +1,7 @@
 // Code page 932 <-> Unicode (UTF-8) at the boundary between the widgets and the
 // byte strings of the worksheet, through glibc iconv "CP932" (in the browser edition,
-// through tables that the build makes from that same iconv).
+// through tables that the build makes from that same iconv). A C library without that
+// converter is a fault of the machine: the conversions then throw std::runtime_error.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "Cp932.h"
 #include "Cp932Codec.h"
@@ -14,8 +15,13 @@ namespace {
 
 class Iconv {
 public:
+    // Without the converter no text can be converted at all: a fault of the machine (the C
+    // library's gconv modules are missing), not of any input or call, hence runtime_error.
     Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv_open failed: ") + from + " -> " + to);
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error(std::string("the C library has no iconv converter from ") + from + " to " + to +
+                                     " (its gconv modules are missing)");
+        }
     }
     ~Iconv() { iconv_close(cd_); }
     Iconv(const Iconv&) = delete;

@@ -11,6 +11,7 @@
 
 #include "Fonts.h"
 #include "Generation.h"
+#include "GenerationWarning.h"
 #include "Glyphs.h"
 #include "GridScrollBar.h"
 #include "IntegerText.h"
@@ -283,18 +284,10 @@ void TForm1::sbTateMasuChange() { GridSizeScrolled(sbTateMasu, edtTateMasu); }
 void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
 void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 
-const Puzzle& TForm1::TakePuzzle(Puzzle puzzle) {
-    Sheet.Puzzle = std::move(puzzle);
-    if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(*Sheet.Puzzle->Warning()));
+const Puzzle& TForm1::GeneratePuzzle() {
+    Sheet.Puzzle = nazorio::GeneratePuzzle(ReadWorksheetSettings(), *Random);
+    if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(WarningText(*Sheet.Puzzle->Warning())));
     return *Sheet.Puzzle;
-}
-
-const Puzzle& TForm1::MakeAlphabetTable() {
-    return TakePuzzle(nazorio::MakeAlphabetTable(ReadWorksheetSettings(), *Random));
-}
-
-const Puzzle& TForm1::Make2ByteMojiTable() {
-    return TakePuzzle(nazorio::Make2ByteMojiTable(ReadWorksheetSettings(), *Random));
 }
 
 // The page shows the words of the last generation, never the memo's lines: a word being

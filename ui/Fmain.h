@@ -43,10 +43,9 @@ public:
     // code page 932. Throws UserError for a character code page 932 lacks.
     WorksheetSettings ReadWorksheetSettings() const;
 
-    // Generation drivers over the current settings: the puzzle made becomes the sheet's,
-    // and a warning it stopped with is shown in a modal box.
-    const Puzzle& MakeAlphabetTable();
-    const Puzzle& Make2ByteMojiTable();
+    // Generation over the current settings: the puzzle made becomes the sheet's, and a
+    // warning it stopped with is shown in a modal box.
+    const Puzzle& GeneratePuzzle();
     // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size;
     // nothing before the first puzzle.
     void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
@@ -132,7 +131,6 @@ private:
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
-    const Puzzle& TakePuzzle(Puzzle puzzle);
     // The settings from the controls; without the memo's lines when they are not needed.
     WorksheetSettings ReadControls(bool withWordMemoLines) const;
 

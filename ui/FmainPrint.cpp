@@ -8,7 +8,6 @@
 
 #include "Fmain.h"
 #include "FmainPrintState.h"
-#include "Generation.h"
 #include "IntegerText.h"
 #include "PrintJob.h"
 #include "QtPainterCanvas.h"
@@ -51,11 +50,7 @@ void TForm1::btnPreviewClick() {
         const ShownAgain shownAgain(*this);
         // Hidden while generating; a warning box still shows, as a window of its own.
         hide();
-        if (IsSingleByteKind(static_cast<KindOfCharacter>(rgKindOfCharacter->ItemIndex()))) {
-            MakeAlphabetTable();
-        } else {
-            Make2ByteMojiTable();
-        }
+        GeneratePuzzle();
     }
     // After a warning too: the page shows what generation left.
     PaintBox1->repaint();

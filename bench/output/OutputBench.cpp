@@ -19,6 +19,8 @@
 namespace nazorio {
 namespace {
 
+using testing::RecordingCanvas;
+
 struct Fixture {
     Worksheet sheet;
     WorksheetSettings settings;

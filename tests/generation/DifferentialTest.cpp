@@ -6,12 +6,15 @@
 #include "Generation.h"
 #include "GenerationLoop.h"
 #include "Placement.h"
+#include "PlacementFixture.h"
 #include "ReferenceSearch.h"
 #include "ScriptedRandom.h"
 
 namespace nazorio {
 namespace {
 
+using testing::Put2ByteMojiWord;
+using testing::PutAlphabetWord;
 using testing::RecordingRandom;
 using testing::ReferenceBackend;
 using testing::ReferencePut;

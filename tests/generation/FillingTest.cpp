@@ -3,6 +3,7 @@
 // exactly the ones generation reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,27 +12,26 @@
 #include "Generation.h"
 #include "GridText.h"
 #include "ReadingCheck.h"
+#include "RecordCells.h"
 #include "ScriptedRandom.h"
 
 namespace nazorio {
 namespace {
 
+using testing::FixtureSettings;
+using testing::GridCell;
 using testing::GridToText;
 using testing::PlainExtraReadings;
+using testing::RecordCells;
 using testing::RecordingRandom;
 using testing::ScriptedRandom;
-using testing::FixtureSettings;
 using testing::UsesFillerCell;
 
 int EmptyCellsOf(const Puzzle& puzzle, int cols, int rows, KindOfCharacter kind) {
-    const int width = CellBytes(kind);
     std::vector<std::vector<bool>> covered(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
     for (const AnswerRecord& r : puzzle.Placements()) {
-        const int length = std::max((r.EndCol - r.StartCol) / width, r.EndRow - r.StartRow) + 1;
-        for (int k = 0; k < length; ++k) {
-            const int row = r.StartRow + (r.EndRow > r.StartRow ? k : 0);
-            const int col = (r.StartCol - 1) / width + (r.EndCol > r.StartCol ? k : 0);
-            covered[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = true;
+        for (const GridCell& cell : RecordCells(r, CellBytes(kind))) {
+            covered[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.cell)] = true;
         }
     }
     int empty = 0;

@@ -6,36 +6,56 @@
 #include "Cp932.h"
 #include "Fillers.h"
 #include "Generation.h"
+#include "GenerationWarning.h"
 #include "GridText.h"
+#include "RecordCells.h"
 #include "ScriptedRandom.h"
 #include "WordCells.h"
 
 namespace nazorio {
 namespace {
 
-using testing::GridToText;
-using testing::ScriptedRandom;
 using testing::FixtureSettings;
+using testing::GridCell;
+using testing::GridToText;
+using testing::RecordCells;
+using testing::ScriptedRandom;
 using testing::Sjis;
 
 // Each placed word's cells, read back through its record, spell the word.
 void ExpectWordsWhereTheirRecordsSay(const Puzzle& result, KindOfCharacter kind) {
-    const int width = CellBytes(kind);
+    const auto width = static_cast<std::size_t>(CellBytes(kind));
     for (std::size_t i = 0; i < result.Placements().size(); ++i) {
         const WordCellsResult word = WordCells(result.ShuffledWords()[i], kind);
-        const AnswerRecord& r = result.Placements()[i];
-        const int dCol = r.EndCol == r.StartCol ? 0 : width;
-        const int dRow = r.EndRow == r.StartRow ? 0 : 1;
-        ASSERT_EQ(r.EndCol - r.StartCol, dCol * (word.length - 1)) << "word " << i;
-        ASSERT_EQ(r.EndRow - r.StartRow, dRow * (word.length - 1)) << "word " << i;
-        for (int k = 0; k < word.length; ++k) {
-            const std::string& row = result.Rows()[static_cast<std::size_t>(r.StartRow + dRow * k)];
-            const auto at = static_cast<std::size_t>(r.StartCol - 1 + dCol * k);
-            EXPECT_EQ(row.substr(at, static_cast<std::size_t>(width)),
-                      word.cells.substr(static_cast<std::size_t>(k * width), static_cast<std::size_t>(width)))
+        const std::vector<GridCell> cells = RecordCells(result.Placements()[i], CellBytes(kind));
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(word.length)) << "word " << i;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const std::string& row = result.Rows()[static_cast<std::size_t>(cells[k].row)];
+            EXPECT_EQ(row.substr(static_cast<std::size_t>(cells[k].cell) * width, width), word.cells.substr(k * width, width))
                 << "word " << i << " cell " << k;
         }
     }
+}
+
+// The window's texts, written out: the one place a test holds them.
+TEST(GenerationWarning, EveryKindHasTheWindowsText) {
+    const struct {
+        WarningKind kind;
+        const char* word;
+        const char* text;
+    } cases[] = {
+        {WarningKind::GridTooSmall, "", "マスの数の設定を変更しなければ不可能です。"},
+        {WarningKind::CheckYoko, "", "隠す方向の「横」にチェックを入れて下さい。"},
+        {WarningKind::CheckTate, "", "隠す方向の「縦」にチェックを入れて下さい。"},
+        {WarningKind::CheckOne, "", "隠す方向の指定を１つはして下さい。"},
+        {WarningKind::AttemptLimit, "",
+         "1000回試行しましたが、適切な組み合わせが見つかりませんでした。\r\n\r\nマスの数の設定を変更するか、再試行して下さい。"},
+        {WarningKind::NotLatin, "\x82\xcb\x82\xb1",  // ねこ
+         "「ねこ」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。"},
+        {WarningKind::BrokenWord, "A\x82",  // a lead byte with nothing after it shows as "・"
+         "「A・」にはマスに入れられない文字があります。言葉を直して下さい。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WarningText({c.kind, c.word}), c.text) << static_cast<int>(c.kind);
 }
 
 struct WarningCase {
@@ -44,7 +64,7 @@ struct WarningCase {
     KindOfCharacter kind;
     std::string word;
     DirectionSet directions;
-    std::string warning;
+    WarningKind warning;
 };
 
 TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
@@ -52,12 +72,11 @@ TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
     const DirectionSet tateNaname{true, true, false};
     const DirectionSet nanameYoko{false, true, true};
     const WarningCase cases[] = {
-        {"longer than both sides", 3, 2, UpperAlphabet, "ABCD", {}, "マスの数の設定を変更しなければ不可能です。"},
-        {"only across, yoko unchecked", 4, 2, Hiragana, "ねこいぬ", tateNaname, "隠す方向の「横」にチェックを入れて下さい。"},
-        {"only down, tate unchecked", 2, 4, UpperAlphabet, "ABC", nanameYoko, "隠す方向の「縦」にチェックを入れて下さい。"},
-        {"fits both ways, none checked", 5, 5, UpperAlphabet, "ABC", none, "隠す方向の指定を１つはして下さい。"},
-        {"kana in a Latin grid", 5, 5, UpperAlphabet, "ねこ", {},
-         "「ねこ」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。"},
+        {"longer than both sides", 3, 2, UpperAlphabet, "ABCD", {}, WarningKind::GridTooSmall},
+        {"only across, yoko unchecked", 4, 2, Hiragana, "ねこいぬ", tateNaname, WarningKind::CheckYoko},
+        {"only down, tate unchecked", 2, 4, UpperAlphabet, "ABC", nanameYoko, WarningKind::CheckTate},
+        {"fits both ways, none checked", 5, 5, UpperAlphabet, "ABC", none, WarningKind::CheckOne},
+        {"kana in a Latin grid", 5, 5, UpperAlphabet, "ねこ", {}, WarningKind::NotLatin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +84,9 @@ TEST(Generation, WordRulesStopWithTheirWarningAndAnEmptyGrid) {
         const Puzzle result = GeneratePuzzle(FixtureSettings(c.cols, c.rows, c.kind, {c.word}, c.directions), random);
         EXPECT_FALSE(result.Completed());
         EXPECT_EQ(result.Attempts(), 1);
-        EXPECT_EQ(result.Warning(), c.warning);
+        // Only the warnings about one word name it.
+        const SjisText named = c.warning == WarningKind::NotLatin ? Sjis(c.word) : SjisText{};
+        EXPECT_EQ(result.Warning(), (GenerationWarning{c.warning, named}));
         ASSERT_EQ(result.Rows().size(), static_cast<std::size_t>(c.rows));
         for (const auto& row : result.Rows()) {
             EXPECT_EQ(row, std::string(static_cast<std::size_t>(c.cols * CellBytes(c.kind)), '*'));
@@ -80,8 +101,7 @@ TEST(Generation, WordWithBytesThatAreNoCharacterStopsWithAWarningNamingIt) {
     settings.WordMemoLines.push_back("A\x82");  // a lead byte with nothing after it
     ScriptedRandom random({{2, 0}, {2, 1}, {3, 0}, {3, 0}, {3, 0}, {4, 0}});
     const auto result = GeneratePuzzle(settings, random);
-    const std::string text = "「A・」にはマスに入れられない文字があります。言葉を直して下さい。";
-    EXPECT_EQ(result.Warning(), text);
+    EXPECT_EQ(result.Warning(), (GenerationWarning{WarningKind::BrokenWord, "A\x82"}));
     EXPECT_EQ(static_cast<int>(result.Placements().size()), 1);  // ねこ came first and stays
     EXPECT_EQ(random.Left(), 0u);
 }
@@ -124,11 +144,9 @@ TEST(Generation, AttemptLimitWarningLeavesTheLastAttemptsWords) {
     // Six different letters cannot share four cells.
     SeededRandom random(7);
     const auto result = GeneratePuzzle(FixtureSettings(2, 2, LowerAlphabet, {"ab", "cd", "ef"}), random);
-    const std::string text =
-        "1000回試行しましたが、適切な組み合わせが見つかりませんでした。\r\n\r\nマスの数の設定を変更するか、再試行して下さい。";
     EXPECT_FALSE(result.Completed());
     EXPECT_EQ(result.Attempts(), 1000);
-    EXPECT_EQ(result.Warning(), text);
+    EXPECT_EQ(result.Warning(), (GenerationWarning{WarningKind::AttemptLimit, ""}));
     // The letters never match, so the words the last attempt placed own two cells each,
     // and those cells are all that is not "*".
     int occupied = 0;
@@ -145,7 +163,7 @@ TEST(Generation, WordRuleAfterOtherWordsKeepsThoseWordsAndEmptyCells) {
     ScriptedRandom random({{2, 0}, {2, 1}, {4, 0}});
     const auto result =
         GeneratePuzzle(FixtureSettings(3, 3, UpperAlphabet, {"AB", "ABCD"}, {false, false, true}), random);
-    EXPECT_EQ(result.Warning(), "マスの数の設定を変更しなければ不可能です。");
+    EXPECT_EQ(result.Warning(), (GenerationWarning{WarningKind::GridTooSmall, ""}));
     EXPECT_EQ(GridToText(result.Rows(), 1), (std::vector<std::string>{"* * *", "A B *", "* * *"}));
     EXPECT_EQ(result.Placements().at(0), (AnswerRecord{1, 1, 2, 1}));
     EXPECT_EQ(static_cast<int>(result.Placements().size()), 1);

@@ -9,6 +9,7 @@
 
 #include "GridText.h"
 #include "Placement.h"
+#include "PlacementFixture.h"
 #include "ScriptedRandom.h"
 
 namespace nazorio {
@@ -16,6 +17,10 @@ namespace {
 
 using testing::GridFromText;
 using testing::GridToText;
+using testing::IsEmptyCell;
+using testing::LoadGrid;
+using testing::Put2ByteMojiWord;
+using testing::PutAlphabetWord;
 using testing::ScriptedRandom;
 using testing::Sjis;
 
@@ -29,7 +34,7 @@ Outcome PutOnce(int cellBytes, const std::vector<std::string>& rows, const std::
                 HideDirection direction, int order) {
     const auto moji = GridFromText(rows, cellBytes);
     PlacementGrid grid(static_cast<int>(rows.size()), static_cast<int>(moji[0].size()) / cellBytes, cellBytes);
-    grid.Load(moji);
+    LoadGrid(grid, moji);
     ScriptedRandom random({{4, order}});
     Outcome out;
     const auto put = cellBytes == 1 ? PutAlphabetWord : Put2ByteMojiWord;
@@ -215,7 +220,7 @@ TEST(PlacementSearch, WordsCrossWhereTheirCharactersAgreeAndMayLieOverTheSameWor
 TEST(PlacementSearch, FailingCallChangesNothingAndStillDrawsOnce) {
     const std::vector<std::string> rows = {"A B", "C D"};
     PlacementGrid grid(2, 2, 1);
-    grid.Load(GridFromText(rows, 1));
+    LoadGrid(grid, GridFromText(rows, 1));
     for (const HideDirection d : {Tate, Naname, Yoko}) {
         ScriptedRandom random({{4, 2}});
         EXPECT_EQ(PutAlphabetWord(grid, "XY", 2, d, random), std::nullopt);
@@ -240,11 +245,11 @@ TEST(PlacementSearch, StarInsideAWordIsACharacterNotAnEmptyCell) {
     PlacementGrid grid(1, 3, 1);
     ScriptedRandom random({{4, 0}, {4, 0}, {4, 0}, {4, 0}});
     ASSERT_TRUE(PutAlphabetWord(grid, "A*B", 3, Yoko, random));
-    EXPECT_FALSE(grid.IsEmpty(0, 2));
+    EXPECT_FALSE(IsEmptyCell(grid, 0, 2));
     EXPECT_EQ(PutAlphabetWord(grid, "Z", 1, Yoko, random), std::nullopt);  // the "*" cell is taken
     EXPECT_EQ(PutAlphabetWord(grid, "*", 1, Tate, random), Rec(2, 0, 2, 0));  // but a "*" may share it
     grid.Clear();
-    EXPECT_TRUE(grid.IsEmpty(0, 2));
+    EXPECT_TRUE(IsEmptyCell(grid, 0, 2));
     EXPECT_TRUE(PutAlphabetWord(grid, "Z", 1, Yoko, random));
 }
 

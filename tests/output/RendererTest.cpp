@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingCanvas.h"
@@ -14,6 +16,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::RecordedCall;
+using testing::RecordedShape;
+using testing::RecordedText;
+using testing::RecordingCanvas;
 
 const std::string kGridFace = "Grid Face";
 
@@ -329,14 +335,19 @@ TEST(MakePrint, MeasuresTheWidestGridOnTheLargestPageWithoutOverflow) {
     EXPECT_EQ(grid[0].x, (INT_MAX - 198 * cell / 2) / 2) << "cell " << cell;
 }
 
-TEST(MakePrint, TakesGridSizesOutsideOneToFiftyAsTheNearestEnd) {
+TEST(MakePrint, RefusesGridSidesOutsideOneToFiftyBeforeDrawingAnything) {
     const Worksheet sheet = Sheet(Rows(1, 4));
-    const auto cellAndLeft = [&](int columns, int rows) {
-        const auto grid = GridTexts(Draw(sheet, Settings(UpperAlphabet, columns, rows)));
-        return std::pair{grid.at(0).fontHeight, grid.at(0).x};
-    };
-    EXPECT_EQ(cellAndLeft(0, -3), cellAndLeft(1, 1));
-    EXPECT_EQ(cellAndLeft(1000000, 51), cellAndLeft(50, 50));
+    const std::pair<int, int> outside[] = {{0, 15}, {15, 0}, {-3, 15}, {51, 15}, {15, 51}, {INT_MIN, INT_MAX}};
+    for (const auto& [columns, rows] : outside) {
+        RecordingCanvas canvas;
+        EXPECT_THROW(MakePrint(canvas, 320, 441, 1, *sheet.Puzzle, sheet, Settings(UpperAlphabet, columns, rows)),
+                     std::invalid_argument)
+            << columns << " x " << rows;
+        EXPECT_THAT(canvas.Calls(), IsEmpty()) << columns << " x " << rows;
+    }
+    for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{{1, 50}, {50, 1}}) {
+        EXPECT_EQ(GridTexts(Draw(sheet, Settings(UpperAlphabet, columns, rows))).size(), 4u) << columns << " x " << rows;
+    }
 }
 
 }  // namespace

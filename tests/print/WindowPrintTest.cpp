@@ -15,6 +15,7 @@
 
 #include "EventCounter.h"
 #include "FmainPrintState.h"
+#include "GenerationWarning.h"
 #include "ModalAnswerer.h"
 #include "PdfProbe.h"
 #include "RandomSource.h"
@@ -218,7 +219,9 @@ TEST_F(WindowPrintTest, AGenerationWarningShowsWhileHiddenAndThePartialGridIsPre
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->btnPrint->isEnabled());
     ASSERT_TRUE(form->Sheet.Puzzle);
-    EXPECT_TRUE(form->Sheet.Puzzle->Warning());
+    ASSERT_TRUE(form->Sheet.Puzzle->Warning());
+    EXPECT_EQ(form->Sheet.Puzzle->Warning()->kind, WarningKind::GridTooSmall);
+    EXPECT_EQ(answerer->Boxes()[0].text, QString::fromStdString(WarningText(*form->Sheet.Puzzle->Warning())));
     EXPECT_GT(CountPixels(PreviewImage(), IsDark), 100);
 }
 

@@ -205,7 +205,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         form->memWordList->setPlainText(QStringLiteral("CAT\nDOG\n"));
-        ASSERT_TRUE(form->MakeAlphabetTable().Completed());
+        ASSERT_TRUE(form->GeneratePuzzle().Completed());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "RecordCells.h"
 #include "WordCells.h"
 
 namespace nazorio::testing {
@@ -13,16 +14,6 @@ struct Way {
     int dr, dc;
 };
 constexpr Way kWays[] = {{Tate, 1, 0}, {Naname, 1, 1}, {Yoko, 0, 1}};
-
-// The cells from a record's start to its end, as (row, byte column 1-based).
-std::vector<std::pair<int, int>> CellsOf(const AnswerRecord& r, int width) {
-    const int length = std::max((r.EndCol - r.StartCol) / width, r.EndRow - r.StartRow) + 1;
-    const int dc = r.EndCol > r.StartCol ? width : 0;
-    const int dr = r.EndRow > r.StartRow ? 1 : 0;
-    std::vector<std::pair<int, int>> cells;
-    for (int k = 0; k < length; ++k) cells.push_back({r.StartRow + k * dr, r.StartCol + k * dc});
-    return cells;
-}
 
 }  // namespace
 
@@ -74,10 +65,10 @@ std::vector<ExtraReading> PlainExtraReadings(const Puzzle& puzzle, const Workshe
 
 bool UsesFillerCell(const Puzzle& puzzle, KindOfCharacter kind, const ExtraReading& reading) {
     const int width = CellBytes(kind);
-    for (const auto& cell : CellsOf(reading.place, width)) {
+    for (const GridCell& cell : RecordCells(reading.place, width)) {
         bool covered = false;
         for (const AnswerRecord& placement : puzzle.Placements()) {
-            const auto word = CellsOf(placement, width);
+            const auto word = RecordCells(placement, width);
             covered = covered || std::find(word.begin(), word.end(), cell) != word.end();
         }
         if (!covered) return true;

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "CodePage.h"
+#include "GenerationWarning.h"
 #include "Worksheet.h"
 
 namespace nazorio {
 
-// How GoogleTest shows a record in a failure.
+// How GoogleTest shows a record and a warning in a failure.
 inline void PrintTo(const AnswerRecord& r, std::ostream* os) {
     *os << "(" << int(r.StartCol) << ", " << int(r.StartRow) << ", " << int(r.EndCol) << ", " << int(r.EndRow) << ")";
 }
+inline void PrintTo(const GenerationWarning& w, std::ostream* os) { *os << "warning " << int(w.kind) << " \"" << w.word << "\""; }
 
 }  // namespace nazorio
 

@@ -8,7 +8,7 @@
 
 #include "Canvas.h"
 
-namespace nazorio {
+namespace nazorio::testing {
 
 struct RecordedCall {
     enum class Op {
@@ -80,4 +80,4 @@ private:
     Rgb fontColor_;
 };
 
-}  // namespace nazorio
+}  // namespace nazorio::testing

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace nazorio {
+namespace nazorio::testing {
 namespace {
 
 std::vector<int> Components(Rgb c) { return {c.r, c.g, c.b}; }
@@ -124,4 +124,4 @@ std::string RecordingCanvas::Log() const {
     return out;
 }
 
-}  // namespace nazorio
+}  // namespace nazorio::testing
