@@ -82,7 +82,8 @@ with tempfile.TemporaryDirectory() as scratch_name:
             continue
         document = json.loads(out)
         for error in validator.iter_errors(document):
-            fail(f"{where}: {error.json_path}: {error.message}")
+            for reason in [error, *error.context]:
+                fail(f"{where}: {reason.json_path}: {reason.message}")
         puzzles = document if isinstance(document, list) else [document]
         if ("--count" in options) != isinstance(document, list):
             fail(f"{where}: an array exactly when --count is given")
