@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace nazorio::cli {
 namespace {
@@ -149,13 +150,17 @@ const std::vector<OptionEntry>& Options() {
              o.help = true;
              return std::nullopt;
          }},
+        {"version", "", "the program's name and version", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
+             o.version = true;
+             return std::nullopt;
+         }},
     };
     return kOptions;
 }
 
 }  // namespace
 
-CliParse ParseCliOptions(const std::vector<std::string>& args) {
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& parsed) {
     CliOptions options;
     std::vector<std::string> files;
     bool optionsEnded = false;
@@ -173,32 +178,34 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (arg.rfind("--", 0) != 0) return {std::nullopt, "unknown option '" + arg + "'"};
+        if (arg.rfind("--", 0) != 0) return "unknown option '" + arg + "'";
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionEntry* entry = nullptr;
         for (const auto& o : Options()) {
             if (o.name == name) entry = &o;
         }
-        if (entry == nullptr) return {std::nullopt, "unknown option '--" + name + "'"};
+        if (entry == nullptr) return "unknown option '--" + name + "'";
         std::string value;
         if (entry->valueName.empty()) {
-            if (equals != std::string::npos) return {std::nullopt, "--" + name + " takes no value"};
+            if (equals != std::string::npos) return "--" + name + " takes no value";
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return {std::nullopt, "--" + name + " needs a value"};
+            return "--" + name + " needs a value";
         }
-        if (auto error = entry->apply(options, value)) return {std::nullopt, *error};
+        if (auto error = entry->apply(options, value)) return error;
     }
-    if (options.help) return {options, {}};
-    if (auto error = CheckCount(options)) return {std::nullopt, *error};
-    if (files.empty()) return {std::nullopt, "no word file given"};
-    if (files.size() > 1) return {std::nullopt, "one word file only, got '" + files[0] + "' and '" + files[1] + "'"};
-    options.wordFile = files[0];
-    return {options, {}};
+    if (!options.help && !options.version) {
+        if (auto error = CheckCount(options)) return error;
+        if (files.empty()) return "no word file given";
+        if (files.size() > 1) return "one word file only, got '" + files[0] + "' and '" + files[1] + "'";
+        options.wordFile = files[0];
+    }
+    parsed = std::move(options);
+    return std::nullopt;
 }
 
 std::string CliUsage() {

@@ -6,12 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "CliSheets.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {
 
 constexpr int MaxCount = 200;
+
+// What the sheets show and where they go: --question, --answer and the options read
+// only when a sheet is drawn.
+struct SheetRequest {
+    std::string questionFile;  // .png or .pdf; empty: not written
+    std::string answerFile;
+    int scale = 2;              // PNG size is 320 x 441 times this, 1..20
+    std::int32_t number = 1;    // the problem number on the sheet and in the PDF title
+    std::optional<std::string> sentence1;  // UTF-8; the window's default when absent
+    std::optional<std::string> sentence2;
+    bool noList = false;
+    std::optional<std::string> font;  // the grid's face, used as given
+
+    bool Wanted() const { return !questionFile.empty() || !answerFile.empty(); }
+};
 
 struct CliOptions {
     int cols = 15;  // 1..50
@@ -22,17 +36,14 @@ struct CliOptions {
     std::optional<int> count;  // --count: a class set of 1..200 puzzles, JSON as an array
     std::string wordFile;
     bool help = false;
-    SheetRequest sheets;  // --question, --answer and what the sheets show
-};
-
-struct CliParse {
-    std::optional<CliOptions> options;
-    std::string error;  // one line, when options is empty
+    bool version = false;
+    SheetRequest sheets;
 };
 
 // `args` without the program name. "--name value" and "--name=value" both work; "--"
-// ends the options; exactly one word file is expected unless --help is given.
-CliParse ParseCliOptions(const std::vector<std::string>& args);
+// ends the options; exactly one word file is expected unless --help or --version is
+// given. Returns one line naming the fault, or nothing when `options` holds them.
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
 
 // The usage text, one line per option.
 std::string CliUsage();

@@ -1,73 +1,94 @@
 #include "CliRun.h"
 
-#include "CliOptions.h"
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "Cp932.h"
+#include "PuzzleJson.h"
+#include "PuzzleRequest.h"
 #include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "WordFile.h"
+#include "WordListText.h"
 
 namespace nazorio::cli {
 namespace {
 
-// A puzzle's JSON as an element of the set's array: two more spaces in, no line end.
-std::string Indented(const std::string& json) {
-    std::string out = "  ";
-    for (std::size_t i = 0; i + 1 < json.size(); ++i) {
-        out += json[i];
-        if (json[i] == '\n') out += "  ";
+PuzzleRequest RequestOf(const CliOptions& options, std::string words) {
+    PuzzleRequest request;
+    request.cols = options.cols;
+    request.rows = options.rows;
+    request.kind = options.kind;
+    request.directions = options.directions;
+    request.listHidden = options.sheets.noList;
+    request.sentence1 = options.sheets.sentence1;
+    request.sentence2 = options.sheets.sentence2.value_or("");
+    request.words = std::move(words);
+    return request;
+}
+
+// The command's English for what the request could not take.
+std::string RequestErrorText(const RequestError& error, const std::string& wordFile) {
+    const auto lacking = [&](const std::string& where) {
+        return where + " holds " + text::CharToUtf8(error.character) + ", which code page 932 does not have";
+    };
+    switch (error.fault) {
+    case RequestFault::GridSize: return "--cols and --rows need whole numbers from 1 to 50";
+    case RequestFault::Kind: return "--kind must be upper, lower, hiragana, katakana or kanji";
+    case RequestFault::Sentence1: return lacking("--sentence1");
+    case RequestFault::Sentence2: return lacking("--sentence2");
+    case RequestFault::WordLine: {
+        const std::string where = "'" + wordFile + "' line " + std::to_string(error.line + 1);
+        if (error.character == 0xFFFD) return where + " is not valid UTF-8 text";
+        return where + ": the character " + text::CharToUtf8(error.character) + " (" +
+               text::CodePointName(error.character) + ") has no code page 932 form; replace it or remove it";
     }
-    return out;
+    }
+    return {};
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+    err << "nazorio-cli: " << message << "\n";
+    return BadUsage;
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CliParse parsed = ParseCliOptions(args);
-    if (!parsed.options) {
-        err << "nazorio-cli: " << parsed.error << " (see nazorio-cli --help)\n";
-        return BadUsage;
-    }
-    const CliOptions& options = *parsed.options;
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const SheetWriter& writeSheets) {
+    CliOptions options;
+    if (auto error = ParseCliOptions(args, options)) return Fail(err, *error + " (see nazorio-cli --help)");
     if (options.help) {
         out << CliUsage();
         return Completed;
     }
-    WordLines words = ReadWordFile(options.wordFile);
-    if (!words.error.empty()) {
-        err << "nazorio-cli: " << words.error << "\n";
-        return BadUsage;
+    if (options.version) {
+        out << "nazorio-cli " NAZORIO_VERSION "\n";
+        return Completed;
     }
-
+    if (options.sheets.Wanted() && !writeSheets) throw std::invalid_argument("RunCli: sheets asked for, and no writer");
+    std::string words;
+    if (auto error = ReadWordFile(options.wordFile, words)) return Fail(err, *error);
     WorksheetSettings settings;
-    settings.YokoMasu = options.cols;
-    settings.TateMasu = options.rows;
-    settings.KindOfCharacter = options.kind;
-    settings.AllowedDirections = options.directions;
-    settings.WordMemoLines = std::move(words.lines);
-
-    Worksheet blank;
-    if (auto error = ApplySheetRequest(options.sheets, settings, blank)) {
-        err << "nazorio-cli: " << *error << "\n";
-        return BadUsage;
+    if (auto error = MakeSettings(RequestOf(options, std::move(words)), settings)) {
+        return Fail(err, RequestErrorText(*error, options.wordFile));
     }
-    SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
+
     // One random source for the whole set, so a seed gives the same set, and the first
     // puzzle of a set is the puzzle a run without --count gives.
-    std::vector<Worksheet> sheets;
-    std::string json;
-    bool completed = true;
-    for (int k = 0; k < options.count.value_or(1) && completed; ++k) {
-        Worksheet sheet = blank;
-        sheet.PrintNo = blank.PrintNo + k;
-        sheet.Puzzle = GenerateDistinct(settings, random, sheets);
-        completed = sheet.Puzzle->Completed();  // a warning ends the set with the puzzle that had it
-        const std::string one = PuzzleJson(*sheet.Puzzle);
-        json += options.count ? (k == 0 ? "" : ",\n") + Indented(one) : one;
-        sheets.push_back(std::move(sheet));
-    }
-    out << (options.count ? "[\n" + json + "\n]\n" : json);
-    if (auto error = WriteRequestedSheets(options.sheets, sheets, settings)) {
-        err << "nazorio-cli: " << *error << "\n";
-        return BadUsage;
+    SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
+    std::vector<Puzzle> puzzles = GeneratePuzzleSet(settings, random, options.count.value_or(1));
+    out << (options.count ? PuzzleSetJson(puzzles) : PuzzleJson(puzzles.front()));
+    const bool completed = puzzles.back().Completed();
+
+    if (options.sheets.Wanted()) {
+        std::vector<Worksheet> sheets(puzzles.size());
+        for (std::size_t k = 0; k < sheets.size(); ++k) {
+            sheets[k].PrintNo = options.sheets.number + static_cast<std::int32_t>(k);
+            if (options.sheets.font) sheets[k].GridFontName = *options.sheets.font;
+            sheets[k].Puzzle = std::move(puzzles[k]);
+        }
+        if (auto error = writeSheets(options.sheets, sheets, settings)) return Fail(err, *error);
     }
     return completed ? Completed : StoppedWithWarning;
 }

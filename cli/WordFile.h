@@ -1,27 +1,15 @@
-// Reading a word-list file into code page 932 lines by the one word-list text path;
-// what is the command's own is the file access and the English messages naming the file
-// and the line.
+// Reading a word-list file by the one word-list text path; what is the command's own is
+// the file access and the English message naming the file.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
-
-#include "Worksheet.h"
 
 namespace nazorio::cli {
 
-struct WordLines {
-    std::vector<SjisText> lines;
-    std::string error;  // one line naming the problem, when lines could not be made
-};
-
-// Word-list text (as text::WordFileText gives it) -> code page 932 lines. A character
-// that code page 932 lacks is an error naming it and its line, never a "?".
-WordLines WordLinesFromText(std::string_view text);
-
-// Reads the file, never beyond one byte over the word-list limit. An unreadable file,
-// one over the limit, or an error of WordLinesFromText is an error naming the file.
-WordLines ReadWordFile(const std::string& path);
+// Reads the file as word-list text (text::WordFileText: UTF-8 or code page 932, LF line
+// ends), never beyond one byte over the word-list limit. Returns an error naming the
+// file when it cannot be read or is over the limit, or nothing when `words` holds it.
+std::optional<std::string> ReadWordFile(const std::string& path, std::string& words);
 
 }  // namespace nazorio::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,21 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
-    const CliParse parse = ParseCliOptions(args);
-    FUZZ_CHECK(parse.options.has_value() == parse.error.empty(), "options or an error, never both or neither");
-    if (!parse.options) {
+    CliOptions o;
+    const std::optional<std::string> error = ParseCliOptions(args, o);
+    if (error) {
+        FUZZ_CHECK(!error->empty(), "an error says something");
         // Arguments are echoed in the message; the message itself adds no line break.
         std::size_t breaks = 0, argBreaks = 0;
-        for (char c : parse.error) breaks += c == '\n';
+        for (char c : *error) breaks += c == '\n';
         for (const auto& a : args)
             for (char c : a) argBreaks += c == '\n';
         FUZZ_CHECK(breaks <= argBreaks, "an error is one line");
         return 0;
     }
-    const CliOptions& o = *parse.options;
     FUZZ_CHECK(o.cols >= 1 && o.cols <= 50 && o.rows >= 1 && o.rows <= 50, "grid size within 1..50");
     FUZZ_CHECK(o.kind >= 0 && o.kind <= 4, "a known kind");
     FUZZ_CHECK(o.sheets.scale >= 1 && o.sheets.scale <= 20, "scale within 1..20");
-    FUZZ_CHECK(o.help || std::find(args.begin(), args.end(), o.wordFile) != args.end(), "the word file is one of the arguments");
+    FUZZ_CHECK(o.help || o.version || std::find(args.begin(), args.end(), o.wordFile) != args.end(),
+               "the word file is one of the arguments");
     return 0;
 }

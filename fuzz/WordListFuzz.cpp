@@ -12,8 +12,8 @@
 #include "Cp932.h"
 #include "ErrorReport.h"
 #include "FuzzCheck.h"
+#include "PuzzleRequest.h"
 #include "TextBoundary.h"
-#include "WordFile.h"
 #include "WordListTools.h"
 #include "WordListText.h"
 #include "WordMemo.h"
@@ -45,9 +45,13 @@ std::string Units(const QString& text) {
     return out;
 }
 
-// The headless command's lines and the window's agree on every file both can read.
+// The headless command's lines (the file's text through the settings request) and the
+// window's agree on every file both can read.
 void CompareWithCommand(const std::string& bytes, const QString& memoText) {
-    const cli::WordLines command = cli::WordLinesFromText(*text::WordFileText(bytes));
+    PuzzleRequest request;
+    request.words = *text::WordFileText(bytes);
+    WorksheetSettings command;
+    const bool commandReads = !MakeSettings(request, command).has_value();
     bool windowEncodes = true;
     std::vector<SjisText> window;
     try {
@@ -55,8 +59,8 @@ void CompareWithCommand(const std::string& bytes, const QString& memoText) {
     } catch (const UserError&) {
         windowEncodes = false;
     }
-    FUZZ_CHECK(command.error.empty() == windowEncodes, "the command refuses a file exactly when the window cannot save it");
-    if (windowEncodes) FUZZ_CHECK(command.lines == window, "the command reads the lines the window shows");
+    FUZZ_CHECK(commandReads == windowEncodes, "the command refuses a file exactly when the window cannot save it");
+    if (windowEncodes) FUZZ_CHECK(command.WordMemoLines == window, "the command reads the lines the window shows");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPdfResolution = 600;
 constexpr int kMaxPngScale = 20;
-const char* const kNoPuzzle = "No puzzle to draw.";
+const char* const kNoPuzzle = "no puzzle to draw";
 
 void Draw(QPainter& painter, int width, int height, const Worksheet& sheet, const WorksheetSettings& settings,
           int answersFlag) {
@@ -30,7 +30,7 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
                                     const SheetFileOptions& options) {
     if (!sheet.Puzzle) return std::string(kNoPuzzle);
     if (options.pngScale < 1 || options.pngScale > kMaxPngScale)
-        return "The PNG scale must be 1 to " + std::to_string(kMaxPngScale) + ".";
+        return "the PNG scale must be 1 to " + std::to_string(kMaxPngScale);
     const int width = PreviewBoxWidth * options.pngScale;
     const int height = PreviewBoxHeight * options.pngScale;
     QImage image(width, height, QImage::Format_RGB32);
@@ -39,13 +39,13 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
         QPainter painter(&image);
         Draw(painter, width, height, sheet, settings, options.answersFlag);
     }
-    if (!image.save(path, "PNG")) return "Cannot write " + path.toStdString() + ".";
+    if (!image.save(path, "PNG")) return "cannot write '" + path.toStdString() + "'";
     return std::nullopt;
 }
 
 std::optional<std::string> WritePdf(const QString& path, const std::vector<const Worksheet*>& sheets,
                                     const WorksheetSettings& settings, int answersFlag) {
-    if (sheets.empty()) return std::string("No sheet to write.");
+    if (sheets.empty()) return std::string("no sheet to write");
     for (const Worksheet* sheet : sheets) {
         if (!sheet->Puzzle) return std::string(kNoPuzzle);
     }
@@ -53,7 +53,8 @@ std::optional<std::string> WritePdf(const QString& path, const std::vector<const
         // QPdfWriter reports an unwritable file only through QPainter::begin; check first
         // so that the message can say why.
         QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) return "Cannot write " + path.toStdString() + ".";
+        if (!probe.open(QIODevice::WriteOnly))
+            return "cannot write '" + path.toStdString() + "': " + probe.errorString().toStdString();
     }
     QPdfWriter writer(path);
     const std::int32_t first = sheets.front()->PrintNo, last = sheets.back()->PrintNo;
@@ -61,12 +62,12 @@ std::optional<std::string> WritePdf(const QString& path, const std::vector<const
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
-    if (!painter.begin(&writer)) return "Cannot write " + path.toStdString() + ".";
+    if (!painter.begin(&writer)) return "cannot write '" + path.toStdString() + "'";
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (i > 0 && !writer.newPage()) return "Cannot add a page to " + path.toStdString() + ".";
+        if (i > 0 && !writer.newPage()) return "cannot add a page to '" + path.toStdString() + "'";
         Draw(painter, writer.width(), writer.height(), *sheets[i], settings, answersFlag);
     }
-    if (!painter.end()) return "Cannot finish " + path.toStdString() + ".";
+    if (!painter.end()) return "cannot finish '" + path.toStdString() + "'";
     return std::nullopt;
 }
 
@@ -88,7 +89,7 @@ std::optional<std::string> WriteSheetFile(const std::string& path, const Workshe
     const QString file = QString::fromStdString(path);
     if (file.endsWith(".png", Qt::CaseInsensitive)) return WritePng(file, sheet, settings, options);
     if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {&sheet}, settings, options.answersFlag);
-    return "Cannot tell the format of " + path + ": the name must end in .png or .pdf.";
+    return "cannot tell the format of '" + path + "': the name must end in .png or .pdf";
 }
 
 }  // namespace nazorio

@@ -18,6 +18,7 @@ PACKAGES=(
   qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
   librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
   lintian desktop-file-utils appstream  # the Debian package and its desktop entry and metadata, checked
+  python3-jsonschema  # the command's and the page's JSON checked against puzzle/puzzle.schema.json
 )
 
 missing=()

@@ -15,7 +15,7 @@ fail() { echo "test-package: FAIL: $*" >&2; failures=$((failures + 1)); }
 
 app_id=jp.nazorio.nazorio
 expected=(
-  usr/bin/nazorio usr/bin/nazorio-cli
+  usr/bin/nazorio usr/bin/nazorio-cli usr/libexec/nazorio/nazorio-cli-sheets
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/icons/hicolor/scalable/apps/nazorio.svg
   usr/share/man/man1/nazorio.1.gz usr/share/man/man1/nazorio-cli.1.gz

@@ -15,8 +15,8 @@
 #include "Glyphs.h"
 #include "GridScrollBar.h"
 #include "IntegerText.h"
+#include "PuzzleRequest.h"
 #include "Renderer.h"
-#include "TextBoundary.h"
 
 namespace nazorio {
 
@@ -300,18 +300,17 @@ void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answer
 WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }
 
 WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
+    PuzzleRequest request;
+    request.cols = sbYokoMasu->value();
+    request.rows = sbTateMasu->value();
+    request.kind = static_cast<KindOfCharacter>(rgKindOfCharacter->ItemIndex());
+    request.directions = DirectionSet{cbTate->isChecked(), cbNaname->isChecked(), cbYoko->isChecked()};
+    request.listHidden = rgMojiVisible->ItemIndex() != 0;
+    request.sentence1 = EdtQsentence1->text().toStdString();
+    request.sentence2 = EdtQsentence2->text().toStdString();
+    if (withWordMemoLines) request.words = memWordList->toPlainText().toStdString();
     WorksheetSettings settings;
-    settings.YokoMasu = sbYokoMasu->value();
-    settings.TateMasu = sbTateMasu->value();
-    settings.KindOfCharacter = static_cast<KindOfCharacter>(rgKindOfCharacter->ItemIndex());
-    settings.AllowedDirections.Tate = cbTate->isChecked();
-    settings.AllowedDirections.Naname = cbNaname->isChecked();
-    settings.AllowedDirections.Yoko = cbYoko->isChecked();
-    settings.MojiVisible = rgMojiVisible->ItemIndex();
-    settings.Qsentence1 = ToSjis(EdtQsentence1->text(), QStringLiteral("問題文の1行目"));
-    settings.Qsentence2 = ToSjis(EdtQsentence2->text(), QStringLiteral("問題文の2行目"));
-    if (!withWordMemoLines) return settings;
-    settings.WordMemoLines = MemoWords(memWordList->toPlainText());
+    if (auto error = MakeSettings(request, settings)) throw UserError(RequestErrorMessage(*error));
     return settings;
 }
 

@@ -6,13 +6,6 @@
 
 namespace nazorio {
 
-SjisText ToSjis(const QString& text, const QString& where) {
-    text::EncodeFailure failure;
-    auto bytes = text::Utf8ToCp932(text.toStdString(), &failure);
-    if (!bytes) throw UserError(text::MissingCharacterMessage(where.toStdString(), failure.character));
-    return *std::move(bytes);
-}
-
 std::vector<SjisText> MemoWords(const QString& memoText) {
     text::Cp932Lines lines = text::ToCp932Lines(memoText.toStdString());
     if (lines.missing) throw UserError(text::MissingCharacterMessage(*lines.missing));

@@ -8,10 +8,6 @@
 
 namespace nazorio {
 
-// Throws UserError naming the first character code page 932 lacks and `where`
-// (e.g. "隠し文字データの3行目").
-SjisText ToSjis(const QString& text, const QString& where);
-
 // Every byte string decodes; bytes that are no character decode as placeholders.
 QString FromSjis(const SjisText& bytes);
 

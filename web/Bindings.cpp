@@ -17,6 +17,7 @@
 #include "KanaMapping.h"
 #include "PageCanvas.h"
 #include "PuzzleJson.h"
+#include "PuzzleRequest.h"
 #include "PuzzleSet.h"
 #include "RandomSource.h"
 #include "Renderer.h"
@@ -26,11 +27,12 @@
 namespace {
 
 using namespace nazorio;
-using cli::JsonString;
+
+constexpr int kMaxCopies = 40;
 
 struct Session {
     std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set, each with its puzzle
-    WorksheetSettings settings;      // of the last generation; the sheets are laid out with them
+    PuzzleRequest request;           // of the last generation, without its words; the sheets are laid out with it
     std::string reply;
     std::string bytes;
 };
@@ -40,14 +42,9 @@ const char* Reply(Session& s, std::string json) {
     return s.reply.c_str();
 }
 
-std::string ErrorJson(const std::string& message) { return "{\"error\":" + JsonString(message) + "}"; }
-
-// A sentence in code page 932, or the window's message naming `where` and the character.
-std::optional<SjisText> ToSjis(std::string_view utf8, std::string_view where, std::string& error) {
-    text::EncodeFailure failure;
-    auto bytes = text::Utf8ToCp932(utf8, &failure);
-    if (!bytes) error = text::MissingCharacterMessage(where, failure.character);
-    return bytes;
+// Every error the page can show is a text for the teacher, in Japanese.
+const char* ErrorReply(Session& s, const std::string& message) {
+    return Reply(s, "{\"error\":" + JsonString(message) + "}");
 }
 
 // The memo's lines in code page 932, or the window's message naming the line.
@@ -67,44 +64,37 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE Session* nazorio_session_new() { return new Session; }
 EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 
-// New puzzles, made exactly as nazorio-cli makes them: the settings, the memo's lines in
-// code page 932, one SeededRandom from the decimal seed for the whole set, and each
-// puzzle by GenerateDistinct. One puzzle answers with its JSON; a set (count 2..40) with
-// the array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
+// New puzzles, made exactly as nazorio-cli makes them: the settings from the same
+// request, one SeededRandom from the decimal seed for the whole set, and the set by
+// GeneratePuzzleSet. One puzzle answers with its JSON; a set (count 2..40) with the
+// array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
                                                   int yoko, const char* seedText, const char* memoText, int count) {
-    const auto inGrid = [](int cells) { return cells >= GridMinCells && cells <= GridMaxCells; };
-    if (kind < UpperAlphabet || kind > KyoikuKanji || !inGrid(cols) || !inGrid(rows) || count < 1 || count > 40)
-        return Reply(*s, ErrorJson("invalid settings"));
+    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "部数は1から40までです");
     const std::string_view seedView(seedText);
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(seedView.data(), seedView.data() + seedView.size(), seed);
-    if (seedView.empty() || ec != std::errc{} || end != seedView.data() + seedView.size())
-        return Reply(*s, ErrorJson("seed: " + std::string(seedView)));
+    if (seedView.empty() || ec != std::errc{} || end != seedView.data() + seedView.size()) {
+        return ErrorReply(*s, "リンクのseed「" + std::string(seedView) + "」は0から18446744073709551615までの整数ではありません");
+    }
 
+    PuzzleRequest request;
+    request.cols = cols;
+    request.rows = rows;
+    request.kind = static_cast<KindOfCharacter>(kind);
+    request.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
+    request.words = memoText;
     WorksheetSettings settings;
-    settings.YokoMasu = cols;
-    settings.TateMasu = rows;
-    settings.KindOfCharacter = static_cast<KindOfCharacter>(kind);
-    settings.AllowedDirections = DirectionSet{tate != 0, naname != 0, yoko != 0};
-    std::string error;
-    auto words = MemoWords(memoText, error);
-    if (!words) return Reply(*s, ErrorJson(error));
-    settings.WordMemoLines = std::move(*words);
+    if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
 
     SeededRandom random(seed);
-    s->puzzles.clear();
-    std::string json;
-    bool completed = true;
-    for (int k = 0; k < count && completed; ++k) {
-        Worksheet sheet;
-        sheet.Puzzle = cli::GenerateDistinct(settings, random, s->puzzles);
-        completed = sheet.Puzzle->Completed();
-        json += (k == 0 ? "" : ",") + cli::PuzzleJson(*sheet.Puzzle);
-        s->puzzles.push_back(std::move(sheet));
-    }
-    s->settings = std::move(settings);
-    return Reply(*s, count == 1 ? json : "[" + json + "]");
+    std::vector<Puzzle> set = GeneratePuzzleSet(settings, random, count);
+    const std::string json = count == 1 ? PuzzleJson(set.front()) : PuzzleSetJson(set);
+    s->puzzles.assign(set.size(), Worksheet{});
+    for (std::size_t k = 0; k < set.size(); ++k) s->puzzles[k].Puzzle = std::move(set[k]);
+    request.words.reset();
+    s->request = std::move(request);
+    return Reply(*s, json);
 }
 
 // One sheet of puzzle `index` of the last generation on a page of width x height canvas
@@ -113,21 +103,21 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
 EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answersFlag, int width, int height,
                                                 const char* sentence1, const char* sentence2, int listHidden,
                                                 int printNo, const char* gridFace, int r, int g, int b) {
-    if (index < 0 || static_cast<std::size_t>(index) >= s->puzzles.size()) return Reply(*s, ErrorJson("no puzzle"));
+    if (index < 0 || static_cast<std::size_t>(index) >= s->puzzles.size()) {
+        return ErrorReply(*s, "まだパズルがありません。先に「プレビュー」を押して下さい");
+    }
+    PuzzleRequest request = s->request;
+    request.sentence1 = sentence1;
+    request.sentence2 = sentence2;
+    request.listHidden = listHidden != 0;
+    WorksheetSettings settings;
+    if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
     Worksheet& sheet = s->puzzles[static_cast<std::size_t>(index)];
-    std::string error;
-    auto q1 = ToSjis(sentence1, "問題文の1行目", error);
-    if (!q1) return Reply(*s, ErrorJson(error));
-    auto q2 = ToSjis(sentence2, "問題文の2行目", error);
-    if (!q2) return Reply(*s, ErrorJson(error));
-    s->settings.Qsentence1 = std::move(*q1);
-    s->settings.Qsentence2 = std::move(*q2);
-    s->settings.MojiVisible = listHidden != 0 ? 1 : 0;
     sheet.PrintNo = printNo;
     sheet.GridFontName = gridFace;
     sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
     web::PageCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, s->settings);
+    MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, settings);
     return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");
 }
 
@@ -136,11 +126,11 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_convert(Session* s, int which, const ch
     using Map = std::string (*)(std::string_view);
     static constexpr Map kMaps[] = {&text::ToLowerCase, &text::ToUpperCase, &text::HiraganaToKatakana,
                                     &text::KatakanaToHiragana};
-    if (which < 0 || which > 3) return Reply(*s, ErrorJson("conversion"));
+    if (which < 0 || which > 3) return ErrorReply(*s, "その変換はありません");
     const std::string_view memo(memoText);
     std::string error;
     const auto lines = MemoWords(memo, error);
-    if (!lines) return Reply(*s, ErrorJson(error));
+    if (!lines) return ErrorReply(*s, error);
     std::string out;
     for (std::size_t i = 0; i < lines->size(); ++i) out += (i ? "\n" : "") + text::Cp932ToUtf8(kMaps[which]((*lines)[i]));
     if (!lines->empty() && text::EndsWithLineBreak(memo)) out += "\n";
@@ -150,9 +140,9 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_convert(Session* s, int which, const ch
 // A word-list file's bytes -> the memo's text (LF line ends), by the window's rule:
 // UTF-8 or code page 932, told apart by DecodeWordFile.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_read_word_file(Session* s, const char* bytes, int length) {
-    if (length < 0) return Reply(*s, ErrorJson(std::string(text::WordFileTooBigMessage)));
+    if (length < 0) return ErrorReply(*s, std::string(text::WordFileTooBigMessage));
     const auto memo = text::WordFileText(std::string_view(bytes, static_cast<std::size_t>(length)));
-    if (!memo) return Reply(*s, ErrorJson(std::string(text::WordFileTooBigMessage)));
+    if (!memo) return ErrorReply(*s, std::string(text::WordFileTooBigMessage));
     return Reply(*s, "{\"text\":" + JsonString(*memo) + "}");
 }
 
@@ -164,7 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_write_word_file(Session* s, const char*
     std::string error;
     const auto lines = MemoWords(memo, error);
     s->bytes.clear();
-    if (!lines) return Reply(*s, ErrorJson(error));
+    if (!lines) return ErrorReply(*s, error);
     s->bytes = text::WordFileBytes(*lines, text::EndsWithLineBreak(memo));
     return Reply(*s, "");
 }

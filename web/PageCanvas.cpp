@@ -36,7 +36,7 @@ void PageCanvas::SetFontColor(Rgb color) { Begin("fc"); ops_ += Color(color); }
 void PageCanvas::SetFontName(const std::string& utf8Face) {
     fontName_ = utf8Face;
     Begin("fn");
-    ops_ += "," + cli::JsonString(utf8Face) + "]";
+    ops_ += "," + JsonString(utf8Face) + "]";
 }
 
 void PageCanvas::SetFontHeight(int height) {
@@ -59,7 +59,7 @@ void PageCanvas::Polygon(std::span<const Point> vertices) {
 
 void PageCanvas::Text(int x, int y, std::string_view sjis) {
     Begin("T");
-    ops_ += "," + std::to_string(x) + "," + std::to_string(y) + "," + cli::JsonString(text::Cp932ToUtf8(sjis)) + "]";
+    ops_ += "," + std::to_string(x) + "," + std::to_string(y) + "," + JsonString(text::Cp932ToUtf8(sjis)) + "]";
 }
 
 int PageCanvas::TextWidth(std::string_view sjis) {

@@ -478,9 +478,9 @@
       const words = fields.get('words').split(',').map(decode).filter((w) => w !== null);
       form.words.value = words.join('\n').slice(0, 1 << 20);
     }
-    const seed = text('seed');
-    const validSeed = seed !== null && /^\d{1,20}$/.test(seed) && BigInt(seed) < (1n << 64n) ? seed : null;
-    return { seed: validSeed, wantsPuzzle: fields.has('words') || validSeed !== null };
+    // The core decides what a seed is, and says in the page when the link's is none.
+    const seed = text('seed') || null;
+    return { seed, wantsPuzzle: fields.has('words') || seed !== null };
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.

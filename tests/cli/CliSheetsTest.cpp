@@ -12,8 +12,9 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
-#include "PdfProbe.h"
 #include "PdfBytes.h"
+#include "PdfProbe.h"
+#include "SheetWriter.h"
 
 namespace nazorio::cli {
 namespace {
@@ -26,16 +27,18 @@ QString WriteWords(const QTemporaryDir& dir, const char* bytes) {
     return words;
 }
 
-CliParse Parse(std::vector<std::string> args) {
+// The sheet request of `args` and a word file, failing the test on an error.
+SheetRequest Parse(std::vector<std::string> args) {
     args.push_back("words.txt");
-    return ParseCliOptions(args);
+    CliOptions options;
+    const auto error = ParseCliOptions(args, options);
+    EXPECT_EQ(error, std::nullopt);
+    return options.sheets;
 }
 
 TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
-    const CliParse parsed = Parse({"--question", "q.pdf", "--answer=a.png", "--scale", "3", "--number", "-12",
-                                   "--sentence1", "さがそう", "--sentence2=", "--no-list", "--font", "IPAMincho"});
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    const SheetRequest& r = parsed.options->sheets;
+    const SheetRequest r = Parse({"--question", "q.pdf", "--answer=a.png", "--scale", "3", "--number", "-12",
+                                  "--sentence1", "さがそう", "--sentence2=", "--no-list", "--font", "IPAMincho"});
     EXPECT_EQ(r.questionFile, "q.pdf");
     EXPECT_EQ(r.answerFile, "a.png");
     EXPECT_EQ(r.scale, 3);
@@ -46,7 +49,7 @@ TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
     EXPECT_EQ(r.font, "IPAMincho");
     EXPECT_TRUE(r.Wanted());
 
-    const SheetRequest defaults = Parse({}).options->sheets;
+    const SheetRequest defaults = Parse({});
     EXPECT_FALSE(defaults.Wanted());
     EXPECT_EQ(defaults.scale, 2);
     EXPECT_EQ(defaults.number, 1);
@@ -58,33 +61,15 @@ TEST(CliSheetOptions, RejectBadValues) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--scale", "0"}, {"--scale", "21"}, {"--scale", "2x"}, {"--number", "2147483648"},
              {"--number", ""}, {"--no-list=1"}}) {
-        const CliParse parsed = Parse(args);
-        EXPECT_FALSE(parsed.options) << args[0];
-        EXPECT_NE(parsed.error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << parsed.error;
+        std::vector<std::string> all = args;
+        all.push_back("words.txt");
+        CliOptions options;
+        const auto error = ParseCliOptions(all, options);
+        ASSERT_TRUE(error) << args[0];
+        EXPECT_NE(error->find(args[0].substr(0, args[0].find('='))), std::string::npos) << *error;
     }
-    EXPECT_FALSE(ParseCliOptions({"words.txt", "--question"}).options);
-}
-
-TEST(CliSheetOptions, ApplyToWhatTheSheetReads) {
-    SheetRequest r;
-    r.sentence2 = "ぜんぶで５こ";
-    r.noList = true;
-    r.number = 9;
-    r.font = "IPAMincho";
-    WorksheetSettings settings;
-    Worksheet sheet;
-    EXPECT_EQ(ApplySheetRequest(r, settings, sheet), std::nullopt);
-    EXPECT_EQ(settings.Qsentence1, DefaultQsentence1());
-    EXPECT_EQ(settings.Qsentence2, "\x82\xba\x82\xf1\x82\xd4\x82\xc5\x82\x54\x82\xb1");
-    EXPECT_EQ(settings.MojiVisible, 1);
-    EXPECT_EQ(sheet.PrintNo, 9);
-    EXPECT_EQ(sheet.GridFontName, "IPAMincho");
-
-    r.sentence1 = "𠮷野家";
-    const auto error = ApplySheetRequest(r, settings, sheet);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("--sentence1"), std::string::npos);
-    EXPECT_NE(error->find("𠮷"), std::string::npos);
+    CliOptions options;
+    EXPECT_TRUE(ParseCliOptions({"words.txt", "--question"}, options));
 }
 
 TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
@@ -94,7 +79,8 @@ TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     const std::string question = dir.filePath("q.png").toStdString();
 
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"--question", question, "--sentence2", "😀", words.toStdString()}, out, err), BadUsage);
+    EXPECT_EQ(RunCli({"--question", question, "--sentence2", "😀", words.toStdString()}, out, err, WriteRequestedSheets),
+              BadUsage);
     EXPECT_NE(err.str().find("--sentence2"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
@@ -156,7 +142,7 @@ TEST(CliSheetOptions, AfterAWarningTheAnswerSheetOutlinesOnlyPlacedWords) {
     std::ostringstream out, err;
     ASSERT_EQ(RunCli({"--cols", "3", "--rows", "3", "--seed", "5", "--question", question.toStdString(), "--answer",
                       answer.toStdString(), words.toStdString()},
-                     out, err),
+                     out, err, WriteRequestedSheets),
               StoppedWithWarning)
         << err.str();
     const QImage q(question), a(answer);

@@ -9,37 +9,48 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
-#include "Json.h"
 #include "WordFile.h"
 #include "WordListText.h"
 
 namespace nazorio::cli {
 namespace {
 
+// The options of `args`, failing the test on an error.
+CliOptions Parsed(const std::vector<std::string>& args) {
+    CliOptions options;
+    const auto error = ParseCliOptions(args, options);
+    EXPECT_EQ(error, std::nullopt);
+    return options;
+}
+
+// The error of `args`, failing the test when they parse.
+std::string Refused(const std::vector<std::string>& args) {
+    CliOptions options;
+    const auto error = ParseCliOptions(args, options);
+    EXPECT_TRUE(error) << (args.empty() ? "(no arguments)" : args[0]);
+    return error.value_or("");
+}
+
 TEST(CliOptions, ParsesValuesAndDefaults) {
-    auto p = ParseCliOptions({"words.txt"});
-    ASSERT_TRUE(p.options) << p.error;
-    EXPECT_EQ(p.options->cols, 15);
-    EXPECT_EQ(p.options->rows, 15);
-    EXPECT_EQ(p.options->kind, UpperAlphabet);
-    EXPECT_EQ(p.options->directions, (DirectionSet{true, true, true}));
-    EXPECT_FALSE(p.options->seed);
+    CliOptions o = Parsed({"words.txt"});
+    EXPECT_EQ(o.cols, 15);
+    EXPECT_EQ(o.rows, 15);
+    EXPECT_EQ(o.kind, UpperAlphabet);
+    EXPECT_EQ(o.directions, (DirectionSet{true, true, true}));
+    EXPECT_FALSE(o.seed);
 
-    p = ParseCliOptions({"--cols", "50", "--rows=1", "--kind", "kanji", "--directions", "yoko,tate", "--seed",
-                         "18446744073709551615", "--", "--odd name.txt"});
-    ASSERT_TRUE(p.options) << p.error;
-    EXPECT_EQ(p.options->cols, 50);
-    EXPECT_EQ(p.options->rows, 1);
-    EXPECT_EQ(p.options->kind, KyoikuKanji);
-    EXPECT_EQ(p.options->directions, (DirectionSet{true, false, true}));
-    EXPECT_EQ(p.options->seed, 18446744073709551615ULL);
-    EXPECT_EQ(p.options->wordFile, "--odd name.txt");
+    o = Parsed({"--cols", "50", "--rows=1", "--kind", "kanji", "--directions", "yoko,tate", "--seed",
+                "18446744073709551615", "--", "--odd name.txt"});
+    EXPECT_EQ(o.cols, 50);
+    EXPECT_EQ(o.rows, 1);
+    EXPECT_EQ(o.kind, KyoikuKanji);
+    EXPECT_EQ(o.directions, (DirectionSet{true, false, true}));
+    EXPECT_EQ(o.seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.wordFile, "--odd name.txt");
 
-    p = ParseCliOptions({"--directions=", "w.txt"});
-    ASSERT_TRUE(p.options);
-    EXPECT_EQ(p.options->directions, (DirectionSet{false, false, false}));
-
-    EXPECT_TRUE(ParseCliOptions({"--help"}).options->help);
+    EXPECT_EQ(Parsed({"--directions=", "w.txt"}).directions, (DirectionSet{false, false, false}));
+    EXPECT_TRUE(Parsed({"--help"}).help);
+    EXPECT_TRUE(Parsed({"--version"}).version);
 }
 
 TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
@@ -50,22 +61,19 @@ TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
         {{"--seed", "-1", "w"}, "--seed"},       {{"--colour", "w"}, "--colour"},
         {{"-x", "w"}, "-x"},                     {{"w", "--cols"}, "needs a value"},
         {{}, "no word file"},                    {{"a", "b"}, "one word file"},
-        {{"--help=yes"}, "takes no value"},
+        {{"--help=yes"}, "takes no value"},      {{"--version=1"}, "takes no value"},
     };
     for (const auto& [args, expected] : cases) {
-        const CliParse p = ParseCliOptions(args);
-        EXPECT_FALSE(p.options);
-        EXPECT_NE(p.error.find(expected), std::string::npos) << p.error;
-        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+        const std::string error = Refused(args);
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
     }
 }
 
 TEST(CliOptions, CountTakesOneToTwoHundredAndSeveralPagesOnlyInPdfs) {
-    auto p = ParseCliOptions({"--count", "200", "--question", "q.PDF", "--answer", "a.pdf", "w"});
-    ASSERT_TRUE(p.options) << p.error;
-    EXPECT_EQ(p.options->count, 200);
-    EXPECT_FALSE(ParseCliOptions({"w"}).options->count);
-    EXPECT_TRUE(ParseCliOptions({"--count", "1", "--question", "q.png", "w"}).options);  // one page fits a PNG
+    EXPECT_EQ(Parsed({"--count", "200", "--question", "q.PDF", "--answer", "a.pdf", "w"}).count, 200);
+    EXPECT_FALSE(Parsed({"w"}).count);
+    EXPECT_EQ(Parsed({"--count", "1", "--question", "q.png", "w"}).count, 1);  // one page fits a PNG
 
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> refused = {
         {{"--count", "0", "w"}, {"--count", "1 to 200"}},
@@ -75,40 +83,10 @@ TEST(CliOptions, CountTakesOneToTwoHundredAndSeveralPagesOnlyInPdfs) {
         {{"--count", "3", "--number", "2147483646", "w"}, {"--number", "2147483647"}},
     };
     for (const auto& [args, parts] : refused) {
-        p = ParseCliOptions(args);
-        ASSERT_FALSE(p.options) << args[1];
-        for (const auto& part : parts) EXPECT_NE(p.error.find(part), std::string::npos) << p.error;
+        const std::string error = Refused(args);
+        for (const auto& part : parts) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
-    EXPECT_TRUE(ParseCliOptions({"--count", "2", "--number", "2147483646", "w"}).options);
-}
-
-// A word-list file's bytes as the command reads them.
-WordLines WordLinesFromBytes(std::string_view bytes) { return WordLinesFromText(*text::WordFileText(bytes)); }
-
-TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
-    const WordLines sjis = WordLinesFromBytes("\x82\xA0\x82\xA2\r\nCAT\r\n");  // あい, CAT
-    ASSERT_TRUE(sjis.error.empty()) << sjis.error;
-    EXPECT_EQ(sjis.lines, (std::vector<SjisText>{"\x82\xA0\x82\xA2", "CAT"}));
-
-    const WordLines utf8 = WordLinesFromBytes("\xEF\xBB\xBF" "あい\nCAT");
-    EXPECT_EQ(utf8.lines, sjis.lines);
-
-    const WordLines lacking = WordLinesFromBytes("ねこ\nいぬ🐕\n");
-    EXPECT_TRUE(lacking.lines.empty());
-    EXPECT_EQ(lacking.error, "line 2: the character 🐕 (U+1F415) has no code page 932 form; replace it or remove it");
-}
-
-TEST(WordFile, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
-    // Found by fuzzing: the command read one word where the window showed two.
-    const WordLines lines = WordLinesFromBytes("x\x81\ny\x82");
-    ASSERT_TRUE(lines.error.empty()) << lines.error;
-    EXPECT_EQ(lines.lines, (std::vector<SjisText>{"x\x81\x45", "y\x81\x45"}));  // x・, y・
-}
-
-TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
-    EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(JsonString("\r\n\t\x01\x1f"), "\"\\r\\n\\t\\u0001\\u001f\"");
-    EXPECT_EQ(JsonString("ねこ/"), "\"ねこ/\"");
+    EXPECT_EQ(Parsed({"--count", "2", "--number", "2147483646", "w"}).count, 2);
 }
 
 class CliRunTest : public ::testing::Test {
@@ -213,32 +191,104 @@ TEST_F(CliRunTest, ExtraReadingsNameTheWordAndWhereItCanAlsoBeRead) {
     EXPECT_TRUE(seen);
 }
 
+// Every message: "nazorio-cli: ", a lower-case start, the file in quotes, no full stop.
 TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
     const auto lacking = Write("emoji.txt", "ok\n🐕\n");
+    const auto broken = Write("broken.txt", "\xEF\xBB\xBF" "ok\n\xFF\n");  // a byte-order mark, then no UTF-8
     const auto huge = Write("huge.txt", std::string(text::WordFileLimitBytes + 1, 'A'));
-    const std::vector<std::vector<std::string>> cases = {
-        {"--cols", "99", "x.txt"}, {"/nonexistent/words.txt"}, {lacking}, {huge}};
-    for (const auto& args : cases) {
+    const auto fine = Write("fine.txt", "CAT\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--cols", "99", "x.txt"}, "--cols needs a whole number from 1 to 50, not '99' (see nazorio-cli --help)"},
+        {{"/nonexistent/words.txt"}, "cannot read '/nonexistent/words.txt': No such file or directory"},
+        {{lacking}, "'" + lacking + "' line 2: the character 🐕 (U+1F415) has no code page 932 form; replace it or remove it"},
+        {{broken}, "'" + broken + "' line 2 is not valid UTF-8 text"},
+        {{huge}, "'" + huge + "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); a word list is far smaller"},
+        {{"--sentence1", "𠮷野家", fine}, "--sentence1 holds 𠮷, which code page 932 does not have"},
+        {{"--sentence2", "😀", lacking}, "--sentence2 holds 😀, which code page 932 does not have"},
+    };
+    for (const auto& [args, expected] : cases) {
         EXPECT_EQ(Run(args), BadUsage);
         EXPECT_TRUE(out_.str().empty());
-        const std::string e = err_.str();
-        EXPECT_EQ(e.rfind("nazorio-cli: ", 0), 0u) << e;
-        EXPECT_EQ(e.find('\n'), e.size() - 1) << e;
+        EXPECT_EQ(err_.str(), "nazorio-cli: " + expected + "\n");
     }
+}
+
+TEST_F(CliRunTest, HelpAndVersionNeedNoWordFile) {
+    ASSERT_EQ(Run({"--version"}), Completed);
+    EXPECT_EQ(out_.str(), "nazorio-cli " NAZORIO_VERSION "\n");
+    ASSERT_EQ(Run({"--help"}), Completed);
+    EXPECT_EQ(out_.str().rfind("usage: nazorio-cli [options] WORDFILE\n", 0), 0u);
+    EXPECT_NE(out_.str().find("\n  --version           the program's name and version\n"), std::string::npos) << out_.str();
+}
+
+// The "words" of the JSON the command prints for a word file.
+std::string JsonWords(const std::string& json) {
+    const std::size_t at = json.find("\"words\": ");
+    return json.substr(at, json.find(']', at) + 1 - at);
+}
+
+TEST_F(CliRunTest, ReadsCodePage932AndUtf8WordFilesToTheSameWords) {
+    ASSERT_EQ(Run({"--kind", "hiragana", Write("sjis.txt", "\x82\xA0\x82\xA2\r\nCAT\r\n")}), Completed);  // あい, CAT
+    const std::string sjis = JsonWords(out_.str());
+    EXPECT_EQ(sjis, "\"words\": [\n    \"あい\",\n    \"CAT\"\n  ]");
+    ASSERT_EQ(Run({"--kind", "hiragana", Write("utf8.txt", "\xEF\xBB\xBF" "あい\nCAT")}), Completed);
+    EXPECT_EQ(JsonWords(out_.str()), sjis);
+}
+
+TEST_F(CliRunTest, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
+    // Found by fuzzing: the command read one word where the window showed two.
+    EXPECT_NE(Run({Write("lead.txt", "x\x81\ny\x82")}), BadUsage) << err_.str();
+    EXPECT_EQ(JsonWords(out_.str()), "\"words\": [\n    \"x・\",\n    \"y・\"\n  ]");
+}
+
+// What the sheets are drawn from reaches the writer: the settings with the sentences in
+// code page 932, and one sheet per puzzle, numbered upwards, in the face asked for.
+TEST_F(CliRunTest, TheSheetWriterGetsTheSettingsAndOneSheetPerPuzzle) {
+    const auto file = Write("sheets.txt", "CAT\nDOG\n");
+    std::vector<Worksheet> written;
+    WorksheetSettings drawnWith;
+    SheetRequest requested;
+    const SheetWriter writer = [&](const SheetRequest& r, const std::vector<Worksheet>& sheets, const WorksheetSettings& s) {
+        requested = r;
+        written = sheets;
+        drawnWith = s;
+        return std::optional<std::string>();
+    };
+    ASSERT_EQ(RunCli({"--seed", "3", "--count", "3", "--question", "q.pdf", "--number", "9", "--sentence2", "ぜんぶで５こ",
+                      "--no-list", "--font", "IPAMincho", file},
+                     out_, err_, writer),
+              Completed)
+        << err_.str();
+    EXPECT_EQ(requested.questionFile, "q.pdf");
+    EXPECT_EQ(drawnWith.Qsentence1, DefaultQsentence1());
+    EXPECT_EQ(drawnWith.Qsentence2, "\x82\xba\x82\xf1\x82\xd4\x82\xc5\x82\x54\x82\xb1");
+    EXPECT_EQ(drawnWith.MojiVisible, 1);
+    ASSERT_EQ(written.size(), 3u);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        EXPECT_EQ(written[k].PrintNo, 9 + static_cast<int>(k));
+        EXPECT_EQ(written[k].GridFontName, "IPAMincho");
+        ASSERT_TRUE(written[k].Puzzle);
+        EXPECT_NE(out_.str().find(written[k].Puzzle->Rows().front()), std::string::npos) << "sheet " << k << " is puzzle " << k;
+    }
+
+    const SheetWriter failing = [](const SheetRequest&, const std::vector<Worksheet>&, const WorksheetSettings&) {
+        return std::optional<std::string>("cannot write 'q.pdf'");
+    };
+    EXPECT_EQ(RunCli({"--question", "q.pdf", file}, out_, err_, failing), BadUsage);
+    EXPECT_NE(err_.str().find("nazorio-cli: cannot write 'q.pdf'\n"), std::string::npos);
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
     // The window's limit: line ends counted as the memo saves them, CR LF.
-    const auto atLimit = Write("limit.txt", std::string(text::WordFileLimitBytes - 2, 'A') + "\r\n");
-    EXPECT_EQ(ReadWordFile(atLimit).lines.size(), 1u);
-    const auto grows = Write("grows.txt", std::string(text::WordFileLimitBytes - 1, 'A') + "\n");
-    EXPECT_EQ(ReadWordFile(grows).error, "'" + grows +
-                                             "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
-                                             "a word list is far smaller");
+    std::string words;
+    EXPECT_EQ(ReadWordFile(Write("limit.txt", std::string(text::WordFileLimitBytes - 2, 'A') + "\r\n"), words),
+              std::nullopt);
+    EXPECT_EQ(words, std::string(text::WordFileLimitBytes - 2, 'A') + "\n");
+    EXPECT_TRUE(ReadWordFile(Write("grows.txt", std::string(text::WordFileLimitBytes - 1, 'A') + "\n"), words));
     // An endless file is refused after one byte over the limit, not read to the end.
-    const WordLines endless = ReadWordFile("/dev/zero");
-    EXPECT_TRUE(endless.lines.empty());
-    EXPECT_NE(endless.error.find("over the word-list limit"), std::string::npos) << endless.error;
+    const auto endless = ReadWordFile("/dev/zero", words);
+    ASSERT_TRUE(endless);
+    EXPECT_NE(endless->find("over the word-list limit"), std::string::npos) << *endless;
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     settings.YokoMasu = 3;
     settings.TateMasu = 2;
     const std::string png = dir.filePath("sheet.PNG").toStdString();
-    EXPECT_EQ(WriteSheetFile(png, sheet, settings, {1, 1}), "No puzzle to draw.");
+    EXPECT_EQ(WriteSheetFile(png, sheet, settings, {1, 1}), "no puzzle to draw");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(png)));
 
     sheet.Puzzle.emplace(Puzzle::Parts{{"AB"}, {"AB"}, {"ABC", "DEF"}, {AnswerRecord{1, 0, 2, 0}}, {}, 1, {}});
@@ -167,10 +167,15 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));  // A4 portrait
     EXPECT_EQ(testing::PdfPageCount(bytes), 1);
 
-    EXPECT_NE(WriteSheetFile(dir.filePath("sheet.bmp").toStdString(), sheet, settings, {}), std::nullopt);
-    EXPECT_NE(WriteSheetFile(dir.filePath("no/such/dir/sheet.pdf").toStdString(), sheet, settings, {}), std::nullopt);
-    EXPECT_NE(WriteSheetFile(dir.filePath("no/such/dir/sheet.png").toStdString(), sheet, settings, {}), std::nullopt);
-    EXPECT_NE(WriteSheetFile(png, sheet, settings, {0, 0}), std::nullopt);
+    // The command's message style: lower-case, the file in quotes, no full stop.
+    const std::string bmp = dir.filePath("sheet.bmp").toStdString();
+    EXPECT_EQ(WriteSheetFile(bmp, sheet, settings, {}),
+              "cannot tell the format of '" + bmp + "': the name must end in .png or .pdf");
+    const std::string lostPdf = dir.filePath("no/such/dir/sheet.pdf").toStdString();
+    EXPECT_EQ(WriteSheetFile(lostPdf, sheet, settings, {}), "cannot write '" + lostPdf + "': No such file or directory");
+    const std::string lostPng = dir.filePath("no/such/dir/sheet.png").toStdString();
+    EXPECT_EQ(WriteSheetFile(lostPng, sheet, settings, {}), "cannot write '" + lostPng + "'");
+    EXPECT_EQ(WriteSheetFile(png, sheet, settings, {0, 0}), "the PNG scale must be 1 to 20");
 }
 
 }  // namespace

@@ -48,25 +48,7 @@ TEST(NotAnIntegerError, QuotesTheText) {
     EXPECT_STREQ(NotAnIntegerError(QString()).what(), "'' は整数ではありません");
 }
 
-TEST(TextBoundary, ConvertsToCodePage932AndBack) {
-    EXPECT_EQ(ToSjis(QStringLiteral("あA"), QStringLiteral("x")), "\x82\xa0" "A");
-    EXPECT_EQ(ToSjis(QString(), QStringLiteral("x")), "");
-    // The JIS wave dash an input method types is held as code page 932's full-width tilde.
-    EXPECT_EQ(ToSjis(QStringLiteral("〜"), QStringLiteral("x")), "\x81\x60");
-    EXPECT_EQ(FromSjis("\x82\xa0" "A"), QStringLiteral("あA"));
-}
-
-TEST(TextBoundary, NamesTheMissingCharacterAndWhereItIs) {
-    try {
-        ToSjis(QStringLiteral("ab𠮷c"), QStringLiteral("隠し文字データの3行目"));
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("𠮷"))) << error.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("U+20BB7"))) << error.what();
-    }
-}
+TEST(TextBoundary, DecodesCodePage932) { EXPECT_EQ(FromSjis("\x82\xa0" "A"), QStringLiteral("あA")); }
 
 }  // namespace
 }  // namespace nazorio

@@ -11,6 +11,8 @@ const { execFileSync, spawnSync } = require('node:child_process');
 const { launchChromium, pageUrl } = require('./chromium');
 
 const CLI = process.env.NAZORIO_CLI;
+const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
+const VALIDATOR = path.join(__dirname, '../support/validate-json.py');
 const KINDS = ['upper', 'lower', 'hiragana', 'katakana', 'kanji'];
 
 let browser;
@@ -33,6 +35,12 @@ async function openPage(fragment = '') {
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('html[data-ready="1"]');
   return { page, requests, errors };
+}
+
+// The page's JSON holds to the schema the command's is documented by (Debian's python3-jsonschema).
+function assertValid(json, what) {
+  const run = spawnSync('/usr/bin/python3', [VALIDATOR, SCHEMA], { input: JSON.stringify(json), encoding: 'utf8' });
+  assert.equal(run.status, 0, what + ': ' + run.stdout + run.stderr);
 }
 
 const message = (page) => page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
@@ -121,6 +129,14 @@ test('every warning and error appears in the page in the window\'s wording', asy
   assert.equal(await message(page), "'3a' は整数ではありません");
   assert.equal(await page.$eval('#number', (e) => e.value), '3a', 'the number keeps what was typed');
 
+  // A link whose seed is none: the core says so, in Japanese, and makes no puzzle.
+  for (const seed of ['12a', '18446744073709551616', '-1']) {
+    const opened = await openPage('seed=' + seed + '&words=CAT');
+    assert.equal(await message(opened.page), 'リンクのseed「' + seed + '」は0から18446744073709551615までの整数ではありません');
+    assert.equal(await puzzle(opened.page), null);
+    await opened.page.close();
+  }
+
   await page.$eval('#cols', (e) => { e.value = ''; });
   await page.type('#cols', 'x');
   assert.equal(await message(page), "'x' は整数ではありません");
@@ -157,6 +173,7 @@ test('one core: the page\'s grid and answers equal nazorio-cli\'s for the same s
     const shown = await puzzle(page);
     assert.equal(await page.evaluate(() => window.nazorio.seed()), c.seed);
     assert.deepEqual(shown, expected, c.kind + ' ' + c.seed);
+    assertValid(shown, c.kind + ' ' + c.seed);
     await page.close();
   }
 });

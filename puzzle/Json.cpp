@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace nazorio::cli {
+namespace nazorio {
 
 std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
@@ -26,4 +26,4 @@ std::string JsonString(std::string_view utf8) {
     return out + "\"";
 }
 
-}  // namespace nazorio::cli
+}  // namespace nazorio

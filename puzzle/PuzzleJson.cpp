@@ -6,7 +6,7 @@
 #include "GenerationWarning.h"
 #include "Json.h"
 
-namespace nazorio::cli {
+namespace nazorio {
 namespace {
 
 std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count, const char* indent) {
@@ -49,4 +49,19 @@ std::string PuzzleJson(const Puzzle& puzzle) {
     return out;
 }
 
-}  // namespace nazorio::cli
+std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles) {
+    std::string out = "[\n";
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        if (k > 0) out += ",\n";
+        // The puzzle's object two spaces further in, without its line end.
+        const std::string one = PuzzleJson(puzzles[k]);
+        out += "  ";
+        for (std::size_t i = 0; i + 1 < one.size(); ++i) {
+            out += one[i];
+            if (one[i] == '\n') out += "  ";
+        }
+    }
+    return out + "\n]\n";
+}
+
+}  // namespace nazorio

@@ -1,41 +1,12 @@
-#include "CliSheets.h"
+#include "SheetWriter.h"
 
 #include <QGuiApplication>
 #include <memory>
 
-#include "Cp932.h"
 #include "Fonts.h"
 #include "SheetFiles.h"
 
 namespace nazorio::cli {
-namespace {
-
-std::optional<std::string> ToSentence(const std::string& option, const std::string& utf8, SjisText& out) {
-    text::EncodeFailure failure;
-    const std::optional<std::string> bytes = text::Utf8ToCp932(utf8, &failure);
-    if (!bytes) {
-        return "--" + option + " holds " + text::CharToUtf8(failure.character) +
-               ", which code page 932 does not have";
-    }
-    out = *bytes;
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> ApplySheetRequest(const SheetRequest& request, WorksheetSettings& settings,
-                                             Worksheet& sheet) {
-    if (request.sentence1) {
-        if (auto error = ToSentence("sentence1", *request.sentence1, settings.Qsentence1)) return error;
-    }
-    if (request.sentence2) {
-        if (auto error = ToSentence("sentence2", *request.sentence2, settings.Qsentence2)) return error;
-    }
-    settings.MojiVisible = request.noList ? 1 : 0;
-    sheet.PrintNo = request.number;
-    if (request.font) sheet.GridFontName = *request.font;
-    return std::nullopt;
-}
 
 std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, const std::vector<Worksheet>& sheets,
                                                 const WorksheetSettings& settings) {
@@ -67,7 +38,7 @@ std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, con
         } else if (QString::fromStdString(*path).endsWith(".pdf", Qt::CaseInsensitive)) {
             error = WriteSheetPdf(*path, pages, settings, flag);
         } else {
-            error = "Cannot write " + std::to_string(sheets.size()) + " sheets to " + *path + ": only a PDF holds several pages.";
+            error = "cannot write " + std::to_string(sheets.size()) + " sheets to '" + *path + "': only a PDF holds several pages";
         }
         if (error) return error;
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace nazorio::cli {
+namespace nazorio {
 
 std::string JsonString(std::string_view utf8);
 
-}  // namespace nazorio::cli
+}  // namespace nazorio

@@ -1,0 +1,55 @@
+#include "PuzzleRequest.h"
+
+#include "Cp932.h"
+#include "WordListText.h"
+
+namespace nazorio {
+namespace {
+
+std::optional<RequestError> ToCp932(std::string_view utf8, RequestFault fault, SjisText& out) {
+    text::EncodeFailure failure;
+    std::optional<std::string> bytes = text::Utf8ToCp932(utf8, &failure);
+    if (!bytes) return RequestError{fault, 0, failure.character};
+    out = *std::move(bytes);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings) {
+    const auto inGrid = [](int cells) { return cells >= GridMinCells && cells <= GridMaxCells; };
+    if (!inGrid(request.cols) || !inGrid(request.rows)) return RequestError{RequestFault::GridSize};
+    if (request.kind < UpperAlphabet || request.kind > KyoikuKanji) return RequestError{RequestFault::Kind};
+
+    WorksheetSettings made;
+    made.YokoMasu = request.cols;
+    made.TateMasu = request.rows;
+    made.KindOfCharacter = request.kind;
+    made.AllowedDirections = request.directions;
+    made.MojiVisible = request.listHidden ? 1 : 0;
+    if (request.sentence1) {
+        if (auto error = ToCp932(*request.sentence1, RequestFault::Sentence1, made.Qsentence1)) return error;
+    }
+    if (auto error = ToCp932(request.sentence2, RequestFault::Sentence2, made.Qsentence2)) return error;
+    if (request.words) {
+        text::Cp932Lines lines = text::ToCp932Lines(*request.words);
+        if (lines.missing) return RequestError{RequestFault::WordLine, lines.missing->line, lines.missing->character};
+        made.WordMemoLines = std::move(lines.lines);
+    }
+    settings = std::move(made);
+    return std::nullopt;
+}
+
+std::string RequestErrorMessage(const RequestError& error) {
+    switch (error.fault) {
+    case RequestFault::GridSize: return "横方向・縦方向のマスの数は1から50までです";
+    case RequestFault::Kind:
+        return "地の文字の種類は英語(半角英大)・英語(半角英小)・ひらがな・カタカナ(全角)・教育漢字のどれかです";
+    case RequestFault::Sentence1: return text::MissingCharacterMessage("問題文の1行目", error.character);
+    case RequestFault::Sentence2: return text::MissingCharacterMessage("問題文の2行目", error.character);
+    case RequestFault::WordLine: return text::MissingCharacterMessage(text::MissingCharacter{error.line, error.character});
+    }
+    return {};
+}
+
+}  // namespace nazorio

@@ -1,0 +1,52 @@
+// What a face asks of generation and the sheet, as the teacher gave it: the window's
+// controls, the command's options and word file, the page's form. The settings are made
+// from it, checked and turned into code page 932, in one place for all three.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "Worksheet.h"
+
+namespace nazorio {
+
+struct PuzzleRequest {
+    int cols = 15;  // YokoMasu, GridMinCells..GridMaxCells
+    int rows = 15;  // TateMasu, likewise
+    KindOfCharacter kind = UpperAlphabet;
+    DirectionSet directions;
+    bool listHidden = false;               // the word list left off the sheet
+    std::optional<std::string> sentence1;  // UTF-8; none: the window's default sentence
+    std::string sentence2;                 // UTF-8
+    // UTF-8 text, one word a line (CR LF, CR or LF); none: settings without words, for
+    // a sheet drawn from a puzzle made earlier.
+    std::optional<std::string> words;
+};
+
+// Why a request makes no settings.
+enum class RequestFault {
+    GridSize,   // cols or rows outside 1..50
+    Kind,       // no kind of character
+    Sentence1,  // a character code page 932 lacks
+    Sentence2,
+    WordLine,
+};
+
+struct RequestError {
+    RequestFault fault = RequestFault::GridSize;
+    std::size_t line = 0;    // WordLine: the line, from 0
+    char32_t character = 0;  // the first character code page 932 lacks; U+FFFD for text that is not UTF-8
+    friend bool operator==(const RequestError&, const RequestError&) = default;
+};
+
+// Fills `settings` from the request and returns nothing, or returns the first fault in
+// the order grid size, kind, sentence 1, sentence 2, words (and leaves `settings` as
+// it was). Words are the lines as the memo shows them, empty ones included.
+std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings);
+
+// The Japanese text the window and the page show for a fault; a character code page
+// 932 lacks is named with the field or line it is in, as the word-list tools name it.
+std::string RequestErrorMessage(const RequestError& error);
+
+}  // namespace nazorio

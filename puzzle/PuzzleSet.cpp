@@ -1,0 +1,36 @@
+#include "PuzzleSet.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Generation.h"
+
+namespace nazorio {
+namespace {
+
+constexpr int kDistinctTries = 20;
+
+// A puzzle whose grid none of `earlier` has, or the last of kDistinctTries generations.
+Puzzle GenerateDistinct(const WorksheetSettings& settings, RandomSource& random, const std::vector<Puzzle>& earlier) {
+    for (int tries = 1;; ++tries) {
+        Puzzle puzzle = GeneratePuzzle(settings, random);
+        const auto same = [&](const Puzzle& other) { return other.Rows() == puzzle.Rows(); };
+        if (tries == kDistinctTries || !puzzle.Completed() || std::none_of(earlier.begin(), earlier.end(), same)) {
+            return puzzle;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Puzzle> GeneratePuzzleSet(const WorksheetSettings& settings, RandomSource& random, int count) {
+    if (count < 1) throw std::invalid_argument("a class set has at least one puzzle");
+    std::vector<Puzzle> set;
+    set.reserve(static_cast<std::size_t>(count));
+    do {
+        set.push_back(GenerateDistinct(settings, random, set));
+    } while (static_cast<int>(set.size()) < count && set.back().Completed());
+    return set;
+}
+
+}  // namespace nazorio

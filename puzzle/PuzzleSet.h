@@ -1,0 +1,20 @@
+// The puzzles of a class set, made alike by the command and the page.
+#pragma once
+
+#include <vector>
+
+#include "Puzzle.h"
+#include "RandomSource.h"
+#include "Worksheet.h"
+
+namespace nazorio {
+
+// Up to `count` puzzles from one random source, so that a seed gives the same set and
+// its first puzzle is the one a single generation from that seed gives. Each has a grid
+// no earlier one of the set has, unless the settings allow no other within a few
+// generations (a one-cell grid, say). A warning ends the set with the puzzle that had
+// it. A count below 1, or settings outside generation's contract, throw
+// std::invalid_argument.
+std::vector<Puzzle> GeneratePuzzleSet(const WorksheetSettings& settings, RandomSource& random, int count);
+
+}  // namespace nazorio

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "CodePage.h"
+#include "Json.h"
+#include "PuzzleJson.h"
+
+namespace nazorio {
+namespace {
+
+using testing::Sjis;
+
+TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
+    EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(JsonString("\r\n\t\x01\x1f"), "\"\\r\\n\\t\\u0001\\u001f\"");
+    EXPECT_EQ(JsonString("ねこ/"), "\"ねこ/\"");
+}
+
+// くり placed down and across, くりかえし once; くり can also be read inside くりかえし.
+Puzzle SmallPuzzle() {
+    Puzzle::Parts parts;
+    parts.words = {Sjis("くりかえし"), Sjis("くり")};
+    parts.shuffledWords = {Sjis("くり"), Sjis("くりかえし")};
+    parts.rows = {Sjis("くりかえし"), Sjis("りあいうえ")};
+    parts.placements = {{1, 0, 1, 1}, {1, 0, 9, 0}};
+    parts.attempts = 3;
+    parts.extraReadings = {{0, {1, 0, 3, 0}}};
+    return Puzzle(std::move(parts));
+}
+
+// A grid of one row and nothing else, after one attempt.
+Puzzle GridOnly(const SjisText& row) {
+    Puzzle::Parts parts;
+    parts.rows = {row};
+    parts.attempts = 1;
+    return Puzzle(std::move(parts));
+}
+
+TEST(PuzzleJson, WritesTheGridPlacesWordsAndAttemptsOneALine) {
+    EXPECT_EQ(PuzzleJson(SmallPuzzle()),
+              "{\n"
+              "  \"grid\": [\n    \"くりかえし\",\n    \"りあいうえ\"\n  ],\n"
+              "  \"answers\": [\n"
+              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 1, \"endRow\": 1},\n"
+              "    {\"word\": \"くりかえし\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 9, \"endRow\": 0}\n"
+              "  ],\n"
+              "  \"extraReadings\": [\n"
+              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0}\n"
+              "  ],\n"
+              "  \"words\": [\n    \"くりかえし\",\n    \"くり\"\n  ],\n"
+              "  \"warning\": null,\n"
+              "  \"attempts\": 3\n"
+              "}\n");
+    EXPECT_EQ(PuzzleJson(GridOnly("*")),
+              "{\n  \"grid\": [\n    \"*\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n  \"words\": [],\n"
+              "  \"warning\": null,\n  \"attempts\": 1\n}\n");
+}
+
+TEST(PuzzleSetJson, IndentsEachPuzzleInOneArray) {
+    const Puzzle empty = GridOnly("AB");
+    EXPECT_EQ(PuzzleSetJson({empty}),
+              "[\n  {\n    \"grid\": [\n      \"AB\"\n    ],\n    \"answers\": [],\n    \"extraReadings\": [],\n"
+              "    \"words\": [],\n    \"warning\": null,\n    \"attempts\": 1\n  }\n]\n");
+    const std::string two = PuzzleSetJson({empty, SmallPuzzle()});
+    EXPECT_EQ(two.substr(0, two.find("  {", 4)),
+              "[\n  {\n    \"grid\": [\n      \"AB\"\n    ],\n    \"answers\": [],\n    \"extraReadings\": [],\n"
+              "    \"words\": [],\n    \"warning\": null,\n    \"attempts\": 1\n  },\n");
+    EXPECT_NE(two.find("\n  {\n    \"grid\": [\n      \"くりかえし\",\n      \"りあいうえ\"\n    ],\n"), std::string::npos);
+    const std::string end = "    \"attempts\": 3\n  }\n]\n";
+    EXPECT_EQ(two.substr(two.size() - end.size()), end);
+}
+
+}  // namespace
+}  // namespace nazorio
