@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "BuildInfo.h"
 #include "Cp932.h"
 #include "PuzzleJson.h"
 #include "PuzzleRequest.h"
@@ -63,7 +64,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Completed;
     }
     if (options.version) {
-        out << "nazorio-cli " NAZORIO_VERSION "\n";
+        out << "nazorio-cli " << kProgramVersion << "\n";
         return Completed;
     }
     if (options.sheets.Wanted() && !writeSheets) throw std::invalid_argument("RunCli: sheets asked for, and no writer");

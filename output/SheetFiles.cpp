@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include "BuildInfo.h"
 #include "QtPainterCanvas.h"
 #include "Renderer.h"
 
@@ -59,6 +60,7 @@ std::optional<std::string> WritePdf(const QString& path, const std::vector<const
     QPdfWriter writer(path);
     const std::int32_t first = sheets.front()->PrintNo, last = sheets.back()->PrintNo;
     writer.setTitle(QString::fromStdString(sheets.size() == 1 ? PrintJobTitle(first) : SheetSetTitle(first, last)));
+    writer.setCreator(QString::fromLatin1(kProgramAndVersion));
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;

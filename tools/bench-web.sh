@@ -2,7 +2,7 @@
 # bench-web.sh: builds the browser edition and prints its speed and size figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/build-web.sh build/web
+tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "core (wasm inside its script) $(wc -c < build/web/page/nazorio-core.js) bytes, app.js $(wc -c < build/web/page/app.js) bytes"
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configure (once) and build into DIR.
+# build.sh PRESET [TARGET...]: configures the build tree PRESET of CMakePresets.json
+# (build/PRESET) and builds it, or only the TARGETs. ccache serves as the compiler
+# launcher when it is on PATH; nothing needs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$1; shift
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir"
+preset=$1; shift
+cmake --preset "$preset" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
+targets=()
+(($# == 0)) || targets=(--target "$@")
+cmake --build --preset "$preset" "${targets[@]}"

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# fuzz-ci.sh [SECONDS]: builds the libFuzzer targets of fuzz/ with clang (only the
-# libraries they link) and runs each for SECONDS (default 20) on a copy of its seed
-# corpus. A crash, a failed property, a leak or an input that runs for a minute fails
-# the step; the input that did it is printed in hex and base64, and kept under
-# build/fuzz/findings/.
+# fuzz-ci.sh [SECONDS]: builds the libFuzzer targets of fuzz/ with clang in the build
+# tree build/fuzz (preset fuzz; only the libraries they link) and runs each for SECONDS
+# (default 20) on a copy of its seed corpus. A crash, a failed property, a leak or an
+# input that runs for a minute fails the step; the input that did it is printed in hex
+# and base64, and kept under build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 build=build/fuzz
 findings=$build/findings
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNAZORIO_FUZZ=ON -DNAZORIO_BENCHMARKS=OFF > /dev/null
-cmake --build "$build" --target fuzz_targets
+tools/build.sh fuzz fuzz_targets
 
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$PWD/$build/xdg-runtime

@@ -1,31 +1,53 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian 12's packages.
+# install-deps.sh [PROFILE]: installs from Debian 12's packages what PROFILE needs:
+#   run      building the window and nazorio-cli, and running them (tools/run.sh)
+#   web      building the browser edition (tools/build-web.sh)
+#   package  the release build with its tests, and the Debian package's checks
+#   test     everything tools/test.sh runs (the default)
 # Idempotent: when everything is there it only asks dpkg and returns.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+BUILD=(build-essential cmake ninja-build pkg-config)
+RUN=(
+  "${BUILD[@]}"
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth x11-apps poppler-utils
-  cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript
   libcups2-dev  # the printing service's answer to each print job
-  clang libclang-rt-14-dev  # libFuzzer targets in fuzz/
-  llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
-  emscripten node-acorn  # the browser edition's core (tools/build-web.sh)
-  chromium               # the browser edition's tests (Node and npm come with the machine)
-  qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
   librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
-  lintian desktop-file-utils appstream  # the Debian package and its desktop entry and metadata, checked
+  fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
+)
+WEB=(
+  "${BUILD[@]}"
+  emscripten node-acorn  # the browser edition's core
+)
+TESTS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-apps poppler-utils
+  cups cups-client cups-ipp-utils printer-driver-cups-pdf ghostscript  # the print test's own scheduler
   python3-jsonschema  # the command's and the page's JSON checked against puzzle/puzzle.schema.json
 )
+PACKAGE_CHECKS=(lintian desktop-file-utils appstream)  # the Debian package and its desktop entry and metadata
+FUZZ=(
+  clang libclang-rt-14-dev  # libFuzzer targets in fuzz/
+  llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
+)
+BROWSER=(chromium)  # the browser edition's tests (Node and npm come with the machine)
+
+profile=${1:-test}
+case $profile in
+  run) PACKAGES=("${RUN[@]}") ;;
+  web) PACKAGES=("${WEB[@]}") ;;
+  package) PACKAGES=("${RUN[@]}" "${TESTS[@]}" "${PACKAGE_CHECKS[@]}") ;;
+  test) PACKAGES=("${RUN[@]}" "${TESTS[@]}" "${PACKAGE_CHECKS[@]}" "${WEB[@]}" "${BROWSER[@]}" "${FUZZ[@]}") ;;
+  *) echo "install-deps: unknown profile '$profile' (run, web, package or test)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = 'install ok installed' ] || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 SUDO=
 if [ "$(id -u)" -ne 0 ]; then

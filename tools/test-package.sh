@@ -13,7 +13,8 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "test-package: FAIL: $*" >&2; failures=$((failures + 1)); }
 
-app_id=jp.nazorio.nazorio
+# The version, the AppStream id and the icon sizes, as the build defines them.
+source build/release/packaging/package-facts.sh
 expected=(
   usr/bin/nazorio usr/bin/nazorio-cli usr/libexec/nazorio/nazorio-cli-sheets
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml"
@@ -21,13 +22,12 @@ expected=(
   usr/share/man/man1/nazorio.1.gz usr/share/man/man1/nazorio-cli.1.gz
   usr/share/doc/nazorio/copyright usr/share/doc/nazorio/changelog.gz
 )
-for size in 16 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/nazorio.png"); done
+for size in $icon_sizes; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/nazorio.png"); done
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 for file in "${expected[@]}"; do
   grep -qx "$file" <<<"$listing" || fail "the package lacks $file"
 done
 
-version=$(sed -n 's/^project(nazorio VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), the project's is $version"
 [ "$(basename "$deb")" = "nazorio_${version}_amd64.deb" ] || fail "named $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -43,6 +43,13 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >
   || { cat "$scratch/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "the AppStream release is not $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "the AppStream data does not name the licence"
+grep -qx 'License: GPL-3.0+' "$root/usr/share/doc/nazorio/copyright" || fail "the copyright file does not name GPL-3.0+"
+said=$("$root/usr/bin/nazorio" --version 2>&1)
+[ "$said" = "nazorio $version" ] || fail "nazorio --version says '$said', not 'nazorio $version'"
+said=$("$root/usr/bin/nazorio-cli" --version 2>&1)
+[ "$said" = "nazorio-cli $version" ] || fail "nazorio-cli --version says '$said', not 'nazorio-cli $version'"
 for program in nazorio nazorio-cli; do
   # Every option the program's help names is in its manual page.
   for option in $("$root/usr/bin/$program" --help | sed -n 's/^  *\(--[a-z0-9-]*\).*/\1/p'); do
@@ -62,6 +69,8 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch timeout 60 "$root/usr/bin/naz
 [ "$status" -eq 0 ] || fail "nazorio-cli ended with status $status"
 head -c 5 "$scratch/question.pdf" 2>/dev/null | grep -q '%PDF-' || fail "nazorio-cli wrote no question PDF"
 pdftotext "$scratch/question.pdf" - 2>/dev/null | grep -q 'ねこ' || fail "the question PDF does not list ねこ"
+creator=$(pdfinfo "$scratch/question.pdf" 2>/dev/null | sed -n 's/^Creator: *//p')
+[ "$creator" = "nazorio $version" ] || fail "the question PDF's creator is '$creator', not 'nazorio $version'"
 
 status=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch CUPS_SERVER=$scratch/no-cups.sock \

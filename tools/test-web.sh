@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "${1:-build/release/cli/nazorio-cli}")
-tools/build-web.sh build/web
+tools/build-web.sh
 # The test driver's packages, exactly as locked; Chromium itself is Debian's.
 command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs everything, then builds and runs every test twice: a normal build with
-# strict warnings, and one under AddressSanitizer and UndefinedBehaviorSanitizer;
-# the normal build is also made into the Debian package, which is checked; then
-# every fuzz target runs for 20 seconds.
-set -euo pipefail
+# test.sh [STAGE...]: installs everything (tools/install-deps.sh test), then runs the
+# stages, each to its end whether or not one before it failed:
+#   release   the release build tree (strict warnings) and all its tests
+#   browser   the browser edition's tests, held against the release build's nazorio-cli
+#   package   the Debian package made from the release build, checked
+#   sanitize  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+#   fuzz      every fuzz target for 20 s
+# With STAGEs, only those. Ends with one line per stage (passed or FAILED, and its time)
+# and a non-zero status when any stage failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+all=(release browser package sanitize fuzz)
+stages=("${@:-${all[@]}}")
+for stage in "${stages[@]}"; do
+  [[ " ${all[*]} " == *" $stage "* ]] || { echo "test: no stage '$stage' (${all[*]})" >&2; exit 2; }
+done
 
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
-export UBSAN_OPTIONS=print_stacktrace=1
+if ! tools/install-deps.sh test; then
+  echo "test: installing what the stages need failed; no stage ran" >&2
+  exit 1
+fi
 
-tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DNAZORIO_STRICT_WARNINGS=ON
-ctest --test-dir build/release --output-on-failure --timeout 600
-tools/test-web.sh build/release/cli/nazorio-cli
-tools/test-package.sh
+stage_release() { tools/build.sh release && ctest --preset release; }
+stage_browser() { tools/test-web.sh build/release/cli/nazorio-cli; }
+stage_package() { tools/test-package.sh; }
+stage_sanitize() { tools/build.sh sanitize && ctest --preset sanitize; }
+stage_fuzz() { tools/fuzz-ci.sh 20; }
 
-tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNAZORIO_SANITIZE=ON -DNAZORIO_BENCHMARKS=OFF
-ctest --test-dir build/sanitize --output-on-failure --timeout 900
+summary=()
+failed=0
+for stage in "${stages[@]}"; do
+  echo "test: stage $stage" >&2
+  start=$SECONDS
+  if "stage_$stage"; then result=passed; else result=FAILED; failed=1; fi
+  took=$((SECONDS - start))
+  summary+=("$(printf 'test: %-9s %-7s %dm%02ds' "$stage" "$result" $((took / 60)) $((took % 60)))")
+done
 
-tools/fuzz-ci.sh 20
+printf '%s\n' "${summary[@]}"
+exit "$failed"

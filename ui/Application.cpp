@@ -13,7 +13,7 @@ QIcon ProgramIcon() {
     // The sizes a title bar or task switcher draws: the window sends every size to the
     // display at its start. The desktop entry's theme icon serves the larger pictures.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
+    for (const int size : kWindowIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -30,7 +30,7 @@ bool InstallQtJapanese() {
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("nazorio"));
     QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
-    QApplication::setApplicationVersion(QStringLiteral(NAZORIO_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtJapanese();

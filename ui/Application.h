@@ -6,10 +6,12 @@
 #include <QIcon>
 #include <QString>
 
+#include "BuildInfo.h"
+
 namespace nazorio {
 
 // The desktop entry's name without ".desktop", the program's AppStream id.
-inline constexpr const char* kDesktopFileName = NAZORIO_APP_ID;
+inline constexpr const char* kDesktopFileName = kAppId;
 
 // The program's icon for its windows, 16 to 64 pixels, from the program's resources.
 QIcon ProgramIcon();

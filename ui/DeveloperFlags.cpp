@@ -31,11 +31,12 @@ protected:
 
 private:
     void Finish() {
+        bool saved = true;
         if (!screenshotFile_.isEmpty()) {
             QScreen* screen = window_.screen();
             const QRect area = window_.frameGeometry();
-            if (!screen || !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(screenshotFile_))
-                std::fprintf(stderr, "screenshot failed\n");
+            saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(screenshotFile_);
+            if (!saved) std::fprintf(stderr, "screenshot failed\n");
         }
         if (endAtOnce_) {
             // A round trip to the display: the frame's drawing requests have been carried out
@@ -44,7 +45,8 @@ private:
             std::fflush(nullptr);
             std::_Exit(EXIT_SUCCESS);
         }
-        QCoreApplication::quit();
+        // A screenshot that was not saved fails the run, so a script sees it.
+        QCoreApplication::exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 
     QWidget& window_;

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "BuildInfo.h"
 #include "Fonts.h"
 #include "Generation.h"
 #include "GenerationWarning.h"
@@ -118,7 +120,7 @@ void TForm1::CreateControls() {
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
     Bevel1 = MakeBevel(this, QFrame::Sunken, 328, 21, 337, 457);
 
-    Label4 = MakeLabel(this, "ナゾリオ Ver. 1.05", 40, 10, 191, 12);
+    Label4 = MakeLabel(this, ("ナゾリオ Ver. " + std::string(kProgramVersion)).c_str(), 40, 10, 191, 12);
     Label4->setFont(FaceFont(PGothicFace, 12));
     Label4->setWordWrap(true);
     SetTextColour(Label4, Qt::blue);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <cups/cups.h>
 
+#include "BuildInfo.h"
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
 
@@ -60,6 +61,7 @@ PrintOutcome PrintJob::Print(std::int32_t printNo, const DrawSheet& draw) {
     const bool noQueue = printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty();
     const QStringList files = PdfTargets(title);
     printer_.setDocName(title);
+    printer_.setCreator(QString::fromLatin1(kProgramAndVersion));
     PrintDocument(0, draw, files.value(0));
     PrintDocument(1, draw, files.value(1));
     return PrintOutcome{files, noQueue};

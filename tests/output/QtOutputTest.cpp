@@ -11,6 +11,7 @@
 
 #include "Fonts.h"
 #include "PdfBytes.h"
+#include "PdfProbe.h"
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
 
@@ -164,6 +165,7 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(PrintJobTitle(42), "パズモ(No.42)");
     EXPECT_TRUE(bytes.contains(testing::PdfTitleEntry(QString::fromStdString(PrintJobTitle(42)))));
+    EXPECT_EQ(testing::PdfInfoField(QString::fromStdString(pdf), QStringLiteral("Creator")), QStringLiteral("nazorio 1.05"));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));  // A4 portrait
     EXPECT_EQ(testing::PdfPageCount(bytes), 1);
 

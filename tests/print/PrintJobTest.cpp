@@ -56,6 +56,7 @@ TEST_F(PrintJobTest, WithoutAQueueTheSheetsGoToTwoTitledFilesInTheFolder) {
     for (int flag = 0; flag < 2; ++flag) {
         const QString& file = expected[flag];
         EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
+        EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Creator")), QStringLiteral("nazorio 1.05"));
         EXPECT_EQ(testing::PdfInfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
         EXPECT_EQ(testing::PdfText(file), QStringLiteral("SHEET%1").arg(flag));
     }

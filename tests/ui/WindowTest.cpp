@@ -13,6 +13,7 @@ namespace {
 TEST_F(WindowTest, StartsWithTheDefaultInputs) {
     EXPECT_EQ(QApplication::focusWidget(), form->memWordList);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ナゾリオ"));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("ナゾリオ Ver. 1.05"));
     EXPECT_EQ(form->size(), QSize(675, 495));
     EXPECT_EQ(form->sbYokoMasu->value(), 15);
     EXPECT_EQ(form->sbTateMasu->value(), 15);

@@ -1,0 +1,12 @@
+# The browser build (Debian's emscripten toolchain): the core alone, code page 932 from
+# tables that a host program makes from this machine's iconv at build time, and the
+# page. No Qt; the tests and benchmarks run on the desktop build.
+set(NAZORIO_CP932 tables)
+set(NAZORIO_WITH_QT OFF)
+set(NAZORIO_FACES web)
+
+set(NAZORIO_TESTS OFF)
+set(NAZORIO_BENCHMARKS OFF)
+if(NAZORIO_FUZZ)
+  message(FATAL_ERROR "NAZORIO_FUZZ is for the desktop build (clang), not the browser's")
+endif()
