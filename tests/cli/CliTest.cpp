@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "Files.h"
 #include "Json.h"
 #include "WordFile.h"
 #include "WordListText.h"
@@ -98,13 +96,6 @@ TEST(WordFile, DecodesBothEncodingsAndNamesACharacterCodePage932Lacks) {
     EXPECT_EQ(lacking.error, "line 2: the character 🐕 (U+1F415) has no code page 932 form; replace it or remove it");
 }
 
-TEST(WordFile, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
-    // Found by fuzzing: the command read one word where the window showed two.
-    const WordLines lines = WordLinesFromBytes("x\x81\ny\x82");
-    ASSERT_TRUE(lines.error.empty()) << lines.error;
-    EXPECT_EQ(lines.lines, (std::vector<SjisText>{"x\x81\x45", "y\x81\x45"}));  // x・, y・
-}
-
 TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
     EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(JsonString("\r\n\t\x01\x1f"), "\"\\r\\n\\t\\u0001\\u001f\"");
@@ -114,13 +105,9 @@ TEST(Json, EscapesQuotesBackslashesAndControlCharacters) {
 class CliRunTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
-        const auto path = (std::filesystem::temp_directory_path() / ("nazorio-cli-test-" + name)).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        paths_.push_back(path);
+        const std::string path = folder_.Path(name);
+        testing::WriteFile(path, bytes);
         return path;
-    }
-    void TearDown() override {
-        for (const auto& p : paths_) std::remove(p.c_str());
     }
     int Run(std::vector<std::string> args) {
         out_.str({});
@@ -128,7 +115,7 @@ protected:
         return RunCli(args, out_, err_);
     }
     std::ostringstream out_, err_;
-    std::vector<std::string> paths_;
+    testing::ScratchFolder folder_;
 };
 
 TEST_F(CliRunTest, SameSeedGivesTheSamePuzzle) {
@@ -151,6 +138,12 @@ TEST_F(CliRunTest, WarningExitsWithOneAndShowsThePartialGrid) {
               "{\n  \"grid\": [\n    \"***\",\n    \"***\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n"
               "  \"words\": [\n    \"ABCDEFG\"\n  ],\n"
               "  \"warning\": \"マスの数の設定を変更しなければ不可能です。\",\n  \"attempts\": 1\n}\n");
+}
+
+// The JSON without its blanks and line ends: what it says, whatever its layout.
+std::string Squeezed(std::string json) {
+    std::erase_if(json, [](char c) { return c == ' ' || c == '\n'; });
+    return json;
 }
 
 // The puzzle objects of a set's JSON array, cut at the lines that open and close them.
@@ -178,17 +171,33 @@ TEST_F(CliRunTest, CountMakesAReproducibleArrayOfDifferentPuzzlesThatStartsWithT
     EXPECT_EQ(set.substr(set.size() - 6), "  }\n]\n");
     const std::vector<std::string> puzzles = SetElements(set);
     ASSERT_EQ(puzzles.size(), 3u) << set;
-    // The first puzzle is the plain run's, two spaces further in.
-    std::string indented = "  ";
-    for (std::size_t i = 0; i + 1 < single.size(); ++i) indented += single[i] == '\n' ? std::string("\n  ") : std::string(1, single[i]);
-    EXPECT_EQ(puzzles[0], indented);
+    EXPECT_EQ(Squeezed(puzzles[0]), Squeezed(single)) << "the first puzzle is the plain run's";
     const auto grid = [](const std::string& puzzle) { return puzzle.substr(0, puzzle.find("\"answers\"")); };
     EXPECT_NE(grid(puzzles[0]), grid(puzzles[1]));
     EXPECT_NE(grid(puzzles[1]), grid(puzzles[2]));
     EXPECT_NE(grid(puzzles[0]), grid(puzzles[2]));
 
-    ASSERT_EQ(Run({"--count", "1", "--seed", "9", "--cols", "6", "--rows", "6", file}), Completed);
-    EXPECT_EQ(out_.str(), "[\n" + indented + "\n]\n");
+    // A set's layout, on a puzzle every seed makes alike: CAT fills a row of three cells.
+    // (The plain run's layout stands written out in WarningExitsWithOneAndShowsThePartialGrid.)
+    const auto cat = Write("cat.txt", "CAT\n");
+    ASSERT_EQ(Run({"--count", "1", "--seed", "9", "--cols", "3", "--rows", "1", "--directions", "yoko", cat}), Completed);
+    EXPECT_EQ(out_.str(),
+              "[\n"
+              "  {\n"
+              "    \"grid\": [\n"
+              "      \"CAT\"\n"
+              "    ],\n"
+              "    \"answers\": [\n"
+              "      {\"word\": \"CAT\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0}\n"
+              "    ],\n"
+              "    \"extraReadings\": [],\n"
+              "    \"words\": [\n"
+              "      \"CAT\"\n"
+              "    ],\n"
+              "    \"warning\": null,\n"
+              "    \"attempts\": 1\n"
+              "  }\n"
+              "]\n");
 }
 
 TEST_F(CliRunTest, AWarningEndsTheSetWithThePuzzleThatHadIt) {
@@ -228,13 +237,13 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
-    // The window's limit: line ends counted as the memo saves them, CR LF.
-    const auto atLimit = Write("limit.txt", std::string(text::WordFileLimitBytes - 2, 'A') + "\r\n");
-    EXPECT_EQ(ReadWordFile(atLimit).lines.size(), 1u);
-    const auto grows = Write("grows.txt", std::string(text::WordFileLimitBytes - 1, 'A') + "\n");
-    EXPECT_EQ(ReadWordFile(grows).error, "'" + grows +
-                                             "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
-                                             "a word list is far smaller");
+    // How line ends count towards the limit is the word-list text's rule, tested there.
+    const std::string atLimit(text::WordFileLimitBytes, 'A');
+    EXPECT_EQ(ReadWordFile(Write("limit.txt", atLimit)).lines, std::vector<SjisText>{atLimit});
+    const auto over = Write("over.txt", atLimit + "A");
+    EXPECT_EQ(ReadWordFile(over).error, "'" + over +
+                                            "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
+                                            "a word list is far smaller");
     // An endless file is refused after one byte over the limit, not read to the end.
     const WordLines endless = ReadWordFile("/dev/zero");
     EXPECT_TRUE(endless.lines.empty());

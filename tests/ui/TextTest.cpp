@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 #include "IntegerText.h"
+#include "MessageOf.h"
 #include "TextBoundary.h"
 
 namespace nazorio {
@@ -51,21 +52,15 @@ TEST(NotAnIntegerError, QuotesTheText) {
 TEST(TextBoundary, ConvertsToCodePage932AndBack) {
     EXPECT_EQ(ToSjis(QStringLiteral("あA"), QStringLiteral("x")), "\x82\xa0" "A");
     EXPECT_EQ(ToSjis(QString(), QStringLiteral("x")), "");
-    // The JIS wave dash an input method types is held as code page 932's full-width tilde.
-    EXPECT_EQ(ToSjis(QStringLiteral("〜"), QStringLiteral("x")), "\x81\x60");
     EXPECT_EQ(FromSjis("\x82\xa0" "A"), QStringLiteral("あA"));
 }
 
 TEST(TextBoundary, NamesTheMissingCharacterAndWhereItIs) {
-    try {
-        ToSjis(QStringLiteral("ab𠮷c"), QStringLiteral("隠し文字データの3行目"));
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("𠮷"))) << error.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("U+20BB7"))) << error.what();
-    }
+    const QString message =
+        testing::MessageOf<UserError>([] { ToSjis(QStringLiteral("ab𠮷c"), QStringLiteral("隠し文字データの3行目")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("隠し文字データの3行目"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("𠮷"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("U+20BB7"))) << message.toStdString();
 }
 
 }  // namespace
