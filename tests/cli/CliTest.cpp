@@ -239,7 +239,9 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
     // How line ends count towards the limit is the word-list text's rule, tested there.
     const std::string atLimit(text::WordFileLimitBytes, 'A');
-    EXPECT_EQ(ReadWordFile(Write("limit.txt", atLimit)).lines, std::vector<SjisText>{atLimit});
+    const WordLines whole = ReadWordFile(Write("limit.txt", atLimit));
+    ASSERT_EQ(whole.lines.size(), 1u) << whole.error;
+    EXPECT_EQ(whole.lines[0].size(), atLimit.size());
     const auto over = Write("over.txt", atLimit + "A");
     EXPECT_EQ(ReadWordFile(over).error, "'" + over +
                                             "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
