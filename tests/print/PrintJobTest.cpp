@@ -15,6 +15,7 @@
 #include "MessageOf.h"
 #include "PdfProbe.h"
 #include "PrintJob.h"
+#include "QtFiles.h"
 
 namespace nazorio {
 namespace {
@@ -96,9 +97,7 @@ TEST_F(PrintJobTest, AFolderChosenAsTheOutputFileReceivesTheTitledFiles) {
 }
 
 TEST_F(PrintJobTest, FailuresAreReportedAndLeaveNoHalfDrawnSheet) {
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(testing::WriteFile(dir.filePath(QStringLiteral("file")), QByteArray()));
 
     // A folder that cannot be made: nothing drawn.
     EXPECT_THROW(PrintJob(printer, dir.filePath(QStringLiteral("file/sub"))).Print(7, Recorder()), PrintError);
