@@ -12,20 +12,13 @@
 
 #include "CliOptions.h"
 #include "CliRun.h"
-#include "PdfBytes.h"
+#include "ImageScan.h"
 #include "PdfProbe.h"
+#include "QtFiles.h"
 #include "SheetWriter.h"
 
 namespace nazorio::cli {
 namespace {
-
-// A word file in `dir`, or an empty name when it could not be written.
-QString WriteWords(const QTemporaryDir& dir, const char* bytes) {
-    const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) return {};
-    return words;
-}
 
 // The sheet request of `args` and a word file, failing the test on an error.
 SheetRequest Parse(std::vector<std::string> args) {
@@ -74,8 +67,8 @@ TEST(CliSheetOptions, RejectBadValues) {
 
 TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     QTemporaryDir dir;
-    const QString words = WriteWords(dir, "CAT\r\nDOG\r\n");
-    ASSERT_FALSE(words.isEmpty());
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "CAT\r\nDOG\r\n"));
     const std::string question = dir.filePath("q.png").toStdString();
 
     std::ostringstream out, err;
@@ -97,8 +90,8 @@ void StartWithoutDisplay(QProcess& cli, const QStringList& args) {
 // the answer page k answers the question page k.
 TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
     QTemporaryDir dir;
-    const QString words = WriteWords(dir, "りんご\nみかん\nすいか\nぶどう\nいちご\nさくらんぼ\nなし\nもも\n");
-    ASSERT_FALSE(words.isEmpty());
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "りんご\nみかん\nすいか\nぶどう\nいちご\nさくらんぼ\nなし\nもも\n"));
     const QString question = dir.filePath("question.pdf");
     const QString answer = dir.filePath("answer.pdf");
 
@@ -115,9 +108,7 @@ TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
         EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
         EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.7-9)"));
         for (int k = 0; k < 3; ++k) {
-            const QString page = QString::number(k + 1);
-            QString text = testing::RunTool(QStringLiteral("pdftotext"), {"-f", page, "-l", page, pdf, "-"});
-            text.remove(QChar(u' ')).remove(u'\n').remove(u'\f');
+            const QString text = testing::PdfText(pdf, k + 1);
             EXPECT_TRUE(text.contains(QStringLiteral("問題No.%1").arg(7 + k))) << k;
             QString grid;
             for (const QJsonValue& row : puzzles[k].toObject()["grid"].toArray()) grid += row.toString();
@@ -126,17 +117,12 @@ TEST(CliSheetOptions, ACountWritesOnePdfPagePerPuzzleNumberedUpwards) {
     }
 }
 
-bool Dark(const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() < 128; }
-
 // After a warning the answer sheet outlines the words the last attempt placed and no
 // stale record: every mark it adds to the question sheet's grid hugs the grid's letters.
 TEST(CliSheetOptions, AfterAWarningTheAnswerSheetOutlinesOnlyPlacedWords) {
     QTemporaryDir dir;
     const QString words = dir.filePath("words.txt");
-    QFile file(words);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ABC\nDEF\nGHI\nJKL\n");  // four words of distinct letters never fit 3 x 3 cells
-    file.close();
+    ASSERT_TRUE(testing::WriteFile(words, "ABC\nDEF\nGHI\nJKL\n"));  // four words of distinct letters never fit 3 x 3 cells
     const QString question = dir.filePath("q.png");
     const QString answer = dir.filePath("a.png");
     std::ostringstream out, err;
@@ -148,29 +134,23 @@ TEST(CliSheetOptions, AfterAWarningTheAnswerSheetOutlinesOnlyPlacedWords) {
     const QImage q(question), a(answer);
     ASSERT_EQ(q.size(), a.size());
     const int gridTop = 2 * 135;  // below the word list's frame, in preview units times the scale
-    QRect letters;
-    for (int y = gridTop; y < q.height(); ++y)
-        for (int x = 0; x < q.width(); ++x)
-            if (Dark(q, x, y)) letters |= QRect(x, y, 1, 1);
+    const QRect grid(0, gridTop, q.width(), q.height() - gridTop);
+    const QRect letters = testing::ScanPixels(grid, [&](QPoint p) { return testing::IsDark(q.pixelColor(p)); }).box;
     ASSERT_FALSE(letters.isEmpty());
     const QRect allowed = letters.adjusted(-4, -4, 4, 4);
-    int added = 0;
-    for (int y = gridTop; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (!Dark(a, x, y) || Dark(q, x, y)) continue;
-            ++added;
-            EXPECT_TRUE(allowed.contains(x, y)) << "an outline at " << x << "," << y << " away from the letters";
-            if (!allowed.contains(x, y)) return;
-        }
-    EXPECT_GT(added, 50) << "the placed words are outlined";
+    const testing::PixelScan added = testing::ScanPixels(
+        grid, [&](QPoint p) { return testing::IsDark(a.pixelColor(p)) && !testing::IsDark(q.pixelColor(p)); });
+    EXPECT_TRUE(added.box.isEmpty() || allowed.contains(added.box)) << "outlines reach " << added.box.left() << "," << added.box.top() << " to "
+                                             << added.box.right() << "," << added.box.bottom() << ", away from the letters";
+    EXPECT_GT(added.count, 50) << "the placed words are outlined";
 }
 
 // The command as a process with no display and no platform chosen: it must pick the
 // offscreen platform by itself.
 TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
     QTemporaryDir dir;
-    const QString words = WriteWords(dir, "ねこ\nいぬ\nうさぎ\n");
-    ASSERT_FALSE(words.isEmpty());
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "ねこ\nいぬ\nうさぎ\n"));
     const QString png = dir.filePath("question.png");
     const QString pdf = dir.filePath("answer.pdf");
 
@@ -184,12 +164,8 @@ TEST(CliSheetOptions, TheCommandWritesAPngAndAPdf) {
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(320, 441));
 
-    QFile written(pdf);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_TRUE(bytes.contains(testing::PdfTitleEntry(QStringLiteral("パズモ(No.31)"))));
-    EXPECT_EQ(testing::PdfPageCount(bytes), 1);
+    EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.31)"));
+    EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 }  // namespace

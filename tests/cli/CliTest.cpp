@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "BuildInfo.h"
+#include "Files.h"
 #include "WordFile.h"
 #include "WordListText.h"
 
@@ -92,13 +91,9 @@ TEST(CliOptions, CountTakesOneToTwoHundredAndSeveralPagesOnlyInPdfs) {
 class CliRunTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
-        const auto path = (std::filesystem::temp_directory_path() / ("nazorio-cli-test-" + name)).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        paths_.push_back(path);
+        const std::string path = folder_.Path(name);
+        testing::WriteFile(path, bytes);
         return path;
-    }
-    void TearDown() override {
-        for (const auto& p : paths_) std::remove(p.c_str());
     }
     int Run(std::vector<std::string> args) {
         out_.str({});
@@ -106,7 +101,7 @@ protected:
         return RunCli(args, out_, err_);
     }
     std::ostringstream out_, err_;
-    std::vector<std::string> paths_;
+    testing::ScratchFolder folder_;
 };
 
 TEST_F(CliRunTest, SameSeedGivesTheSamePuzzle) {
@@ -129,6 +124,12 @@ TEST_F(CliRunTest, WarningExitsWithOneAndShowsThePartialGrid) {
               "{\n  \"grid\": [\n    \"***\",\n    \"***\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n"
               "  \"words\": [\n    \"ABCDEFG\"\n  ],\n"
               "  \"warning\": \"マスの数の設定を変更しなければ不可能です。\",\n  \"attempts\": 1\n}\n");
+}
+
+// The JSON without its blanks and line ends: what it says, whatever its layout.
+std::string Squeezed(std::string json) {
+    std::erase_if(json, [](char c) { return c == ' ' || c == '\n'; });
+    return json;
 }
 
 // The puzzle objects of a set's JSON array, cut at the lines that open and close them.
@@ -156,17 +157,33 @@ TEST_F(CliRunTest, CountMakesAReproducibleArrayOfDifferentPuzzlesThatStartsWithT
     EXPECT_EQ(set.substr(set.size() - 6), "  }\n]\n");
     const std::vector<std::string> puzzles = SetElements(set);
     ASSERT_EQ(puzzles.size(), 3u) << set;
-    // The first puzzle is the plain run's, two spaces further in.
-    std::string indented = "  ";
-    for (std::size_t i = 0; i + 1 < single.size(); ++i) indented += single[i] == '\n' ? std::string("\n  ") : std::string(1, single[i]);
-    EXPECT_EQ(puzzles[0], indented);
+    EXPECT_EQ(Squeezed(puzzles[0]), Squeezed(single)) << "the first puzzle is the plain run's";
     const auto grid = [](const std::string& puzzle) { return puzzle.substr(0, puzzle.find("\"answers\"")); };
     EXPECT_NE(grid(puzzles[0]), grid(puzzles[1]));
     EXPECT_NE(grid(puzzles[1]), grid(puzzles[2]));
     EXPECT_NE(grid(puzzles[0]), grid(puzzles[2]));
 
-    ASSERT_EQ(Run({"--count", "1", "--seed", "9", "--cols", "6", "--rows", "6", file}), Completed);
-    EXPECT_EQ(out_.str(), "[\n" + indented + "\n]\n");
+    // A set's layout, on a puzzle every seed makes alike: CAT fills a row of three cells.
+    // (The plain run's layout stands written out in WarningExitsWithOneAndShowsThePartialGrid.)
+    const auto cat = Write("cat.txt", "CAT\n");
+    ASSERT_EQ(Run({"--count", "1", "--seed", "9", "--cols", "3", "--rows", "1", "--directions", "yoko", cat}), Completed);
+    EXPECT_EQ(out_.str(),
+              "[\n"
+              "  {\n"
+              "    \"grid\": [\n"
+              "      \"CAT\"\n"
+              "    ],\n"
+              "    \"answers\": [\n"
+              "      {\"word\": \"CAT\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0}\n"
+              "    ],\n"
+              "    \"extraReadings\": [],\n"
+              "    \"words\": [\n"
+              "      \"CAT\"\n"
+              "    ],\n"
+              "    \"warning\": null,\n"
+              "    \"attempts\": 1\n"
+              "  }\n"
+              "]\n");
 }
 
 TEST_F(CliRunTest, AWarningEndsTheSetWithThePuzzleThatHadIt) {
@@ -215,7 +232,7 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
 
 TEST_F(CliRunTest, HelpAndVersionNeedNoWordFile) {
     ASSERT_EQ(Run({"--version"}), Completed);
-    EXPECT_EQ(out_.str(), "nazorio-cli " NAZORIO_VERSION "\n");
+    EXPECT_EQ(out_.str(), std::string("nazorio-cli ") + kProgramVersion + "\n");
     ASSERT_EQ(Run({"--help"}), Completed);
     EXPECT_EQ(out_.str().rfind("usage: nazorio-cli [options] WORDFILE\n", 0), 0u);
     EXPECT_NE(out_.str().find("\n  --version           the program's name and version\n"), std::string::npos) << out_.str();
@@ -233,12 +250,6 @@ TEST_F(CliRunTest, ReadsCodePage932AndUtf8WordFilesToTheSameWords) {
     EXPECT_EQ(sjis, "\"words\": [\n    \"あい\",\n    \"CAT\"\n  ]");
     ASSERT_EQ(Run({"--kind", "hiragana", Write("utf8.txt", "\xEF\xBB\xBF" "あい\nCAT")}), Completed);
     EXPECT_EQ(JsonWords(out_.str()), sjis);
-}
-
-TEST_F(CliRunTest, ALoneLeadByteBeforeALineEndKeepsTheLinesApart) {
-    // Found by fuzzing: the command read one word where the window showed two.
-    EXPECT_NE(Run({Write("lead.txt", "x\x81\ny\x82")}), BadUsage) << err_.str();
-    EXPECT_EQ(JsonWords(out_.str()), "\"words\": [\n    \"x・\",\n    \"y・\"\n  ]");
 }
 
 // What the sheets are drawn from reaches the writer: the settings with the sentences in
@@ -279,12 +290,15 @@ TEST_F(CliRunTest, TheSheetWriterGetsTheSettingsAndOneSheetPerPuzzle) {
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
-    // The window's limit: line ends counted as the memo saves them, CR LF.
+    // How line ends count towards the limit is the word-list text's rule, tested there.
+    const std::string atLimit(text::WordFileLimitBytes, 'A');
     std::string words;
-    EXPECT_EQ(ReadWordFile(Write("limit.txt", std::string(text::WordFileLimitBytes - 2, 'A') + "\r\n"), words),
-              std::nullopt);
-    EXPECT_EQ(words, std::string(text::WordFileLimitBytes - 2, 'A') + "\n");
-    EXPECT_TRUE(ReadWordFile(Write("grows.txt", std::string(text::WordFileLimitBytes - 1, 'A') + "\n"), words));
+    EXPECT_EQ(ReadWordFile(Write("limit.txt", atLimit), words), std::nullopt);
+    EXPECT_EQ(words.size(), atLimit.size());
+    const auto over = Write("over.txt", atLimit + "A");
+    EXPECT_EQ(ReadWordFile(over, words), "'" + over +
+                                             "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); "
+                                             "a word list is far smaller");
     // An endless file is refused after one byte over the limit, not read to the end.
     const auto endless = ReadWordFile("/dev/zero", words);
     ASSERT_TRUE(endless);

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "Fonts.h"
-#include "PdfBytes.h"
+#include "ImageScan.h"
 #include "PdfProbe.h"
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
@@ -30,11 +30,7 @@ QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 // The smallest box holding every pixel that differs from `background`.
 QRect Ink(const QImage& image, QColor background) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background) box |= QRect(x, y, 1, 1);
-    return box;
+    return testing::ScanPixels(image, [&](QColor c) { return c != background; }).box;
 }
 
 TEST(QtPainterCanvas, RectangleKeepsItsBorderInsideTheCoveredPixels) {
@@ -157,17 +153,13 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     EXPECT_EQ(image.pixelColor(0, 0), Qt::white);
     EXPECT_EQ(image.pixelColor(12, 100), Qt::black);  // the word frame's left side
 
-    const std::string pdf = dir.filePath("sheet.pdf").toStdString();
-    EXPECT_EQ(WriteSheetFile(pdf, sheet, settings, {0, 2}), std::nullopt);
-    QFile file(QString::fromStdString(pdf));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    const QString pdf = dir.filePath("sheet.pdf");
+    EXPECT_EQ(WriteSheetFile(pdf.toStdString(), sheet, settings, {0, 2}), std::nullopt);
     EXPECT_EQ(PrintJobTitle(42), "パズモ(No.42)");
-    EXPECT_TRUE(bytes.contains(testing::PdfTitleEntry(QString::fromStdString(PrintJobTitle(42)))));
-    EXPECT_EQ(testing::PdfInfoField(QString::fromStdString(pdf), QStringLiteral("Creator")), QStringLiteral("nazorio 1.05"));
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));  // A4 portrait
-    EXPECT_EQ(testing::PdfPageCount(bytes), 1);
+    EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("パズモ(No.42)"));
+    EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Creator")), QStringLiteral("nazorio 1.05"));
+    EXPECT_TRUE(testing::PdfInfoField(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));  // A4 portrait
+    EXPECT_EQ(testing::PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
 
     // The command's message style: lower-case, the file in quotes, no full stop.
     const std::string bmp = dir.filePath("sheet.bmp").toStdString();

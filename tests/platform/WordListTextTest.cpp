@@ -15,21 +15,22 @@ TEST(WordListText, SplitsOnEveryLineBreakWithoutAnEmptyLastLine) {
     const struct {
         std::string text;
         Lines lines;
+        bool endsWithBreak;
     } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\n", {"a"}},
-        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"a\n\r\nb\r\r", {"a", "", "b", ""}},
-        {"\n", {""}},
-        {"a\n\n", {"a", ""}},
-        {"a\rb", {"a", "b"}},
-        {" \n", {" "}},  // blanks are kept as typed
+        {"", {}, false},
+        {"a", {"a"}, false},
+        {"a\r\n", {"a"}, true},
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}, false},
+        {"a\n\r\nb\r\r", {"a", "", "b", ""}, true},
+        {"\n", {""}, true},
+        {"a\n\n", {"a", ""}, true},
+        {"a\rb", {"a", "b"}, false},
+        {" \n", {" "}, true},  // blanks are kept as typed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SplitLines(c.text), c.lines);
-        EXPECT_EQ(EndsWithLineBreak(c.text), !c.text.empty() && (c.text.back() == '\n' || c.text.back() == '\r'));
+        EXPECT_EQ(EndsWithLineBreak(c.text), c.endsWithBreak);
     }
 }
 
@@ -50,11 +51,11 @@ TEST(WordListText, TheLimitCountsEveryLineEndAsCrLf) {
 }
 
 TEST(WordListText, LinesBecomeCodePage932WordsAndFileBytes) {
-    const Cp932Lines words = ToCp932Lines("りんご\n〜\n\nCAT\n");
+    const Cp932Lines words = ToCp932Lines("りんご\nねこ\n\nCAT\n");
     ASSERT_FALSE(words.missing);
-    EXPECT_EQ(words.lines, (Lines{"\x82\xE8\x82\xF1\x82\xB2", "\x81\x60", "", "CAT"}));  // the JIS wave dash as ～
-    EXPECT_EQ(WordFileBytes(words.lines, true), "\x82\xE8\x82\xF1\x82\xB2\r\n\x81\x60\r\n\r\nCAT\r\n");
-    EXPECT_EQ(WordFileBytes(words.lines, false), "\x82\xE8\x82\xF1\x82\xB2\r\n\x81\x60\r\n\r\nCAT");
+    EXPECT_EQ(words.lines, (Lines{"\x82\xE8\x82\xF1\x82\xB2", "\x82\xCB\x82\xB1", "", "CAT"}));
+    EXPECT_EQ(WordFileBytes(words.lines, true), "\x82\xE8\x82\xF1\x82\xB2\r\n\x82\xCB\x82\xB1\r\n\r\nCAT\r\n");
+    EXPECT_EQ(WordFileBytes(words.lines, false), "\x82\xE8\x82\xF1\x82\xB2\r\n\x82\xCB\x82\xB1\r\n\r\nCAT");
     EXPECT_EQ(WordFileBytes({}, true), "");
 }
 

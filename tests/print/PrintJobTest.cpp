@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "MessageOf.h"
 #include "PdfProbe.h"
 #include "PrintJob.h"
+#include "QtFiles.h"
 
 namespace nazorio {
 namespace {
@@ -96,9 +98,7 @@ TEST_F(PrintJobTest, AFolderChosenAsTheOutputFileReceivesTheTitledFiles) {
 }
 
 TEST_F(PrintJobTest, FailuresAreReportedAndLeaveNoHalfDrawnSheet) {
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(testing::WriteFile(dir.filePath(QStringLiteral("file")), QByteArray()));
 
     // A folder that cannot be made: nothing drawn.
     EXPECT_THROW(PrintJob(printer, dir.filePath(QStringLiteral("file/sub"))).Print(7, Recorder()), PrintError);
@@ -106,12 +106,8 @@ TEST_F(PrintJobTest, FailuresAreReportedAndLeaveNoHalfDrawnSheet) {
 
     // A chosen file that cannot be created.
     printer.setOutputFileName(dir.filePath(QStringLiteral("missing/out.pdf")));
-    try {
-        PrintJob(printer).Print(7, Recorder());
-        ADD_FAILURE() << "no error for an unwritable PDF file";
-    } catch (const PrintError& error) {
-        EXPECT_NE(std::string(error.what()).find("missing/out_問題.pdf"), std::string::npos) << error.what();
-    }
+    const QString message = testing::MessageOf<PrintError>([&] { PrintJob(printer).Print(7, Recorder()); });
+    EXPECT_TRUE(message.contains(QStringLiteral("missing/out_問題.pdf"))) << message.toStdString();
     EXPECT_TRUE(calls.empty());
 
     // A sheet whose drawing fails: the error passes through, its file is gone.

@@ -16,6 +16,7 @@
 #include "EventCounter.h"
 #include "FmainPrintState.h"
 #include "GenerationWarning.h"
+#include "ImageScan.h"
 #include "ModalAnswerer.h"
 #include "PdfProbe.h"
 #include "RandomSource.h"
@@ -23,15 +24,11 @@
 namespace nazorio {
 namespace {
 
-int CountPixels(const QImage& image, const std::function<bool(QColor)>& match) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) count += match(image.pixelColor(x, y)) ? 1 : 0;
-    }
-    return count;
-}
+using testing::IsDark;
 
-bool IsDark(QColor c) { return c.lightness() < 100; }
+int CountPixels(const QImage& image, const std::function<bool(QColor)>& match) {
+    return testing::ScanPixels(image, match).count;
+}
 
 class WindowPrintTest : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "FontColorDialog.h"
+#include "ImageScan.h"
 #include "WindowFixture.h"
 
 namespace nazorio::testing {
@@ -36,14 +37,8 @@ TEST_F(WindowTest, WindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
     for (const int size : {16, 24, 32, 48, 64})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     // The picture, not an empty square: the red outline of the word.
-    const QImage small = icon.pixmap(32).toImage();
-    int red = 0;
-    for (int y = 0; y < small.height(); ++y)
-        for (int x = 0; x < small.width(); ++x) {
-            const QColor c = small.pixelColor(x, y);
-            red += c.red() > 150 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
-        }
-    EXPECT_GT(red, 3);
+    const auto red = [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
+    EXPECT_GT(ScanPixels(icon.pixmap(32).toImage(), red).count, 3);
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("jp.nazorio.nazorio"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("nazorio"));
 }

@@ -17,10 +17,11 @@ struct GridPair {
     const char* name;
     QScrollBar* TForm1::*bar;
     QLineEdit* TForm1::*edit;
+    int WorksheetSettings::*setting;
 };
 const GridPair kPairs[] = {
-    {"columns", &TForm1::sbYokoMasu, &TForm1::edtYokoMasu},
-    {"rows", &TForm1::sbTateMasu, &TForm1::edtTateMasu},
+    {"columns", &TForm1::sbYokoMasu, &TForm1::edtYokoMasu, &WorksheetSettings::YokoMasu},
+    {"rows", &TForm1::sbTateMasu, &TForm1::edtTateMasu, &WorksheetSettings::TateMasu},
 };
 
 TEST_F(WindowTest, TypedNumbersMoveTheBarClampedAndTheBarWritesBack) {
@@ -40,13 +41,15 @@ TEST_F(WindowTest, TypedNumbersMoveTheBarClampedAndTheBarWritesBack) {
         EXPECT_EQ(bar->value(), 50);
         EXPECT_EQ(edit->text(), QStringLiteral("50"));
 
-        // Past the end the bar stays at 50 and the text stays as typed.
+        // Past the end the bar stays at 50 and the text stays as typed; the bar's
+        // position stands in the settings whatever the text says.
         QSignalSpy moves(bar, &QScrollBar::valueChanged);
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "0");
         EXPECT_EQ(edit->text(), QStringLiteral("500"));
         EXPECT_EQ(bar->value(), 50);
         EXPECT_EQ(moves.count(), 0);
+        EXPECT_EQ(form->ReadWorksheetSettings().*pair.setting, 50);
 
         TypeOver(edit, "0");
         EXPECT_EQ(bar->value(), 1);
@@ -54,13 +57,6 @@ TEST_F(WindowTest, TypedNumbersMoveTheBarClampedAndTheBarWritesBack) {
     const WorksheetSettings s = form->ReadWorksheetSettings();
     EXPECT_EQ(s.YokoMasu, 1);
     EXPECT_EQ(s.TateMasu, 1);
-}
-
-TEST_F(WindowTest, TheBarsPositionStandsInTheSettingsWhateverTheTextSays) {
-    TypeOver(form->edtYokoMasu, "50");
-    QTest::keyClicks(form->edtYokoMasu, "0");
-    ASSERT_EQ(form->edtYokoMasu->text(), QStringLiteral("500"));
-    EXPECT_EQ(form->ReadWorksheetSettings().YokoMasu, 50);
 }
 
 TEST_F(WindowTest, TextThatIsNoNumberIsReportedAndTheBarStays) {

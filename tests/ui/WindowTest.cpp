@@ -4,6 +4,7 @@
 
 #include "EventCounter.h"
 #include "Generation.h"
+#include "MessageOf.h"
 #include "RecordingCanvas.h"
 #include "WindowFixture.h"
 
@@ -191,13 +192,9 @@ TEST_F(WindowTest, ReadsTheSettingsFromTheControlsNow) {
 
 TEST_F(WindowTest, ACharacterCodePage932LacksStopsReadingTheSettings) {
     form->memWordList->setPlainText(QStringLiteral("a\nb\nc😀"));
-    try {
-        form->ReadWorksheetSettings();
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("隠し文字データの3行目"))) << error.what();
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("😀"))) << error.what();
-    }
+    const QString message = MessageOf<UserError>([&] { form->ReadWorksheetSettings(); });
+    EXPECT_TRUE(message.contains(QStringLiteral("隠し文字データの3行目"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("😀"))) << message.toStdString();
 }
 
 // A preview made, then text the code page lacks typed into the window.

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "FileHelpers.h"
+#include "QStringPrinter.h"
+#include "QtFiles.h"
 #include "TextBoundary.h"
 #include "WindowFixture.h"
 #include "WordListFile.h"
@@ -24,8 +25,8 @@
 namespace nazorio {
 namespace {
 
-using testing::Contents;
-using testing::Put;
+using testing::ReadFile;
+using testing::WriteFile;
 
 constexpr qsizetype kLimit = static_cast<qsizetype>(text::WordFileLimitBytes);
 
@@ -94,7 +95,7 @@ TEST_F(WordListTest, SaveAppendsTxtUnlessTheNameEndsInItAndWritesCodePage932) {
         SCOPED_TRACE(c.chosen);
         AnswerDialogs(Path(c.chosen), QString::fromUtf8(c.filter));
         form->lbSave->click();
-        EXPECT_EQ(Contents(Path(c.written)), QByteArray("\x82\xA0\r\n\x82\xA2", 6));
+        EXPECT_EQ(ReadFile(Path(c.written)), QByteArray("\x82\xA0\r\n\x82\xA2", 6));
     }
     QStringList written = QDir(dir.path()).entryList(QDir::Files);
     written.sort();
@@ -107,7 +108,7 @@ TEST_F(WordListTest, SavingOverAFileAsksFirst) {
     for (const char* chosen : {"data", "data.txt"}) {
         SCOPED_TRACE(chosen);
         const QString path = Path("data.txt");
-        Put(path, "old words\r\n");
+        WriteFile(path, "old words\r\n");
         const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
         {
             QFile old(path);
@@ -124,7 +125,7 @@ TEST_F(WordListTest, SavingOverAFileAsksFirst) {
         EXPECT_EQ(question->title, "ナゾリオ");
         EXPECT_TRUE(question->text.contains(FullPath(path))) << question->text.toStdString();
         EXPECT_EQ(question->buttons, (QStringList{"はい(&Y)", "いいえ(&N)"}));
-        EXPECT_EQ(Contents(path), "old words\r\n");
+        EXPECT_EQ(ReadFile(path), "old words\r\n");
         EXPECT_EQ(QFileInfo(path).lastModified(), written);
         EXPECT_EQ(Memo().toPlainText(), "new");
 
@@ -134,8 +135,8 @@ TEST_F(WordListTest, SavingOverAFileAsksFirst) {
         question = answerer->AnswerNextBox(QMessageBox::Yes);
         form->lbSave->click();
         ASSERT_TRUE(question->shown);
-        EXPECT_EQ(Contents(path), "new");
-        EXPECT_EQ(Contents(oldName), "old words\r\n");
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_EQ(ReadFile(oldName), "old words\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"data.txt", "old.txt"}));
         QFile::remove(oldName);
     }
@@ -173,15 +174,15 @@ TEST_F(WordListTest, FilesRoundTripThroughTheMemo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Memo().setPlainText("something else");
-        Put(Path("in.txt"), c.file);
+        WriteFile(Path("in.txt"), c.file);
         EXPECT_EQ(Load(Path("in.txt")), QString());
         EXPECT_EQ(Memo().toPlainText(), c.memo);
         QFile::remove(Path("out.txt"));
         EXPECT_EQ(Save(Path("out")), QString());
-        EXPECT_EQ(Contents(Path("out.txt")), c.resaved);
+        EXPECT_EQ(ReadFile(Path("out.txt")), c.resaved);
     }
     // No empty last line after a final break.
-    Put(Path("in.txt"), "a\r\nb\r\n");
+    WriteFile(Path("in.txt"), "a\r\nb\r\n");
     Load(Path("in.txt"));
     EXPECT_EQ(MemoWords(Memo().toPlainText()), (std::vector<SjisText>{"a", "b"}));
 }
@@ -190,13 +191,13 @@ TEST_F(WordListTest, LoadingTheSameTextLeavesTheMemoUntouched) {
     Memo().setPlainText("a\nb");
     Memo().moveCursor(QTextCursor::End);
     QSignalSpy changes(&Memo(), &QPlainTextEdit::textChanged);
-    Put(Path("same.txt"), "a\nb");
+    WriteFile(Path("same.txt"), "a\nb");
     Load(Path("same.txt"));
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(Memo().document()->isUndoAvailable());
     EXPECT_EQ(Memo().textCursor().position(), 3);
 
-    Put(Path("other.txt"), "c");
+    WriteFile(Path("other.txt"), "c");
     Load(Path("other.txt"));
     EXPECT_EQ(Memo().toPlainText(), "c");
     Memo().undo();  // a load can be taken back
@@ -221,7 +222,7 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
               "ファイル \"" + QDir::toNativeSeparators(Path("missing.txt")) + "\" は開けません。そのようなファイルやディレクトリはありません");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
-    Put(Path("huge.txt"), QByteArray(kLimit + 1, 'a'));
+    WriteFile(Path("huge.txt"), QByteArray(kLimit + 1, 'a'));
     EXPECT_EQ(Load(Path("huge.txt")), "文字列の大きさがメモの制限を越えました");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
@@ -235,21 +236,6 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(Save(Path("no/folder/words")),
               "ファイル \"" + QDir::toNativeSeparators(Path("no/folder/words.txt")) +
                   "\" を作成できません。そのようなファイルやディレクトリはありません");
-}
-
-TEST_F(WordListTest, MemoLimitCountsBytesAfterLineEnds) {
-    EXPECT_EQ(WordListMemoText(QByteArray(kLimit, 'a')).size(), kLimit);
-    const auto message = [](const QByteArray& bytes) {
-        try {
-            WordListMemoText(bytes);
-        } catch (const UserError& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return QString();
-    };
-    EXPECT_EQ(message(QByteArray(kLimit + 1, 'a')), "文字列の大きさがメモの制限を越えました");
-    // One LF that becomes CR LF takes it over the limit.
-    EXPECT_EQ(message(QByteArray(kLimit - 1, 'a') + "\n"), "文字列の大きさがメモの制限を越えました");
 }
 
 TEST_F(WordListTest, ConversionsWorkLineByLine) {
@@ -362,7 +348,7 @@ TEST_F(WordListTest, RealDialogSavesTheChosenName) {
     });
     form->lbSave->click();
     EXPECT_TRUE(*ran);
-    EXPECT_EQ(Contents(Path("real.txt")), "cat");
+    EXPECT_EQ(ReadFile(Path("real.txt")), "cat");
 }
 
 }  // namespace
