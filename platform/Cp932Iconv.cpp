@@ -50,28 +50,63 @@ private:
     iconv_t cd_;
 };
 
+// The UTF-32LE character at byte `i` of `utf32`.
+char32_t CharAt(const std::string& utf32, std::size_t i) {
+    const auto* u = reinterpret_cast<const unsigned char*>(utf32.data() + i);
+    return static_cast<char32_t>(u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24));
+}
+
+// Codes of `width` bytes laid end to end in `codes`, each decoded to the one character it
+// gives (0 when it gives none or more than one), in as few iconv calls as the invalid codes
+// allow: a call per code cost start-up about 9 million instructions, most of a run of
+// nazorio-cli. Stateless code page 932 decodes a code alike alone and in a run.
+void DecodeRun(Iconv& cv, std::string_view codes, std::size_t width, char32_t* decoded) {
+    const auto decodeOne = [&cv](std::string_view code) -> char32_t {
+        std::string out;
+        if (!cv.Convert(code, out, nullptr) || out.size() != 4) return 0;
+        return CharAt(out, 0);
+    };
+    std::size_t at = 0;
+    while (at < codes.size()) {
+        std::string out;
+        std::size_t failedAt = codes.size() - at;
+        const bool whole = cv.Convert(codes.substr(at), out, &failedAt);
+        const std::size_t done = whole ? codes.size() - at : failedAt;
+        if (done % width != 0 || out.size() != done / width * 4) {
+            // Some code gave other than one character: the rest code by code.
+            for (std::size_t k = at; k < codes.size(); k += width) decoded[k / width] = decodeOne(codes.substr(k, width));
+            return;
+        }
+        for (std::size_t k = 0; k < done / width; ++k) decoded[at / width + k] = CharAt(out, k * 4);
+        if (!whole) decoded[(at + done) / width] = 0;
+        at += done + (whole ? 0 : width);
+    }
+}
 
 }  // namespace
 
 void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) {
     Iconv cv("UTF-32LE", "CP932");
-    auto decode = [&cv](std::string_view bytes) -> char32_t {
-        std::string out;
-        if (!cv.Convert(bytes, out, nullptr) || out.size() != 4) return 0;
-        const auto* u = reinterpret_cast<const unsigned char*>(out.data());
-        return static_cast<char32_t>(u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24));
-    };
+    std::string bytes;
+    std::vector<unsigned char> which;
     for (int b = 0; b < 256; ++b) {
         if (IsLeadByte(static_cast<unsigned char>(b))) continue;
-        const char byte = static_cast<char>(b);
-        single[static_cast<std::size_t>(b)] = decode(std::string_view(&byte, 1));
+        bytes += static_cast<char>(b);
+        which.push_back(static_cast<unsigned char>(b));
     }
+    std::vector<char32_t> decoded(which.size());
+    DecodeRun(cv, bytes, 1, decoded.data());
+    for (std::size_t k = 0; k < which.size(); ++k) single[which[k]] = decoded[k];
+
+    constexpr int kFirstTrail = 0x40, kLastTrail = 0xFC;
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
         if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            pairs[static_cast<std::size_t>(lead * 256 + trail)] = decode(std::string_view(bytes, 2));
+        std::string row;
+        for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            row += static_cast<char>(lead);
+            row += static_cast<char>(trail);
         }
+        DecodeRun(cv, row, 2, &pairs[static_cast<std::size_t>(lead * 256 + kFirstTrail)]);
     }
 }
 
