@@ -2,12 +2,15 @@
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "Fonts.h"
 #include "Generation.h"
@@ -23,16 +26,26 @@ namespace {
 
 // The window is laid out in pixels for 96 dpi; Qt's own high-DPI scaling may enlarge
 // it evenly. A "character height" below is the font's pixel size (its em square).
-// The window asks for the installed stand-ins of its Windows faces by name: asked for
-// the Windows name, the font database first looks for that face and misses, on every
-// font the window loads.
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
 constexpr int kGridStart = 15;
 
+// The window names the first installed stand-in of a Windows face, and only that one.
+// Asked for the Windows name, the font database first looks for that face and misses;
+// given a second family, it asks fontconfig at once for the fallback faces of every
+// script the text holds, on every font the window loads. With one family it asks only
+// when a character is missing from the face. The full list stays for a system that
+// has none of the stand-ins.
+QStringList WindowFamilies(const char* face) {
+    const QStringList standIns = SubstitutesFor(QString::fromUtf8(face));
+    for (const QString& family : standIns)
+        if (QFontDatabase::hasFamily(family)) return {family};
+    return standIns;
+}
+
 QFont FaceFont(const char* face, int characterHeight) {
     QFont font;
-    font.setFamilies(SubstitutesFor(QString::fromUtf8(face)));
+    font.setFamilies(WindowFamilies(face));
     font.setPixelSize(characterHeight);
     return font;
 }
@@ -112,13 +125,24 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
+    // The style takes the close icon from the desktop's icon theme, and reading the
+    // theme's index costs about as much as building every other control: read it on the
+    // other core meanwhile (a theme icon looks itself up when first asked whether it is
+    // empty). Nothing else touches icon themes until the wait below.
+    std::future<void> themeRead;
+    try {
+        themeRead = std::async(std::launch::async, [] { (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the style reads the theme itself.
+    }
+
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
     Bevel1 = MakeBevel(this, QFrame::Sunken, 328, 21, 337, 457);
 
     Label4 = MakeLabel(this, "ナゾリオ Ver. 1.05", 40, 10, 191, 12);
-    Label4->setFont(FaceFont(PGothicFace, 12));
+    Label4->setFont(font());  // its own, the same as the window's
     Label4->setWordWrap(true);
     SetTextColour(Label4, Qt::blue);
     Label5 = MakeLabel(this, "問題文", 16, 76, 36, 12);
@@ -183,8 +207,11 @@ void TForm1::CreateControls() {
     btnPreview =
         MakeGlyphButton(this, "プレビュー", glyphs::PageUnderMagnifier(), "印刷イメージを見る", 8, 456, 89, 25);
     btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
-    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(PGothicFace, 13));
+    QFont buttonFont = font();  // the window's face, a pixel taller
+    buttonFont.setPixelSize(13);
+    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
+    if (themeRead.valid()) themeRead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }
