@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QPalette>
 #include <QStyle>
 #include <QTimer>
@@ -35,11 +36,13 @@ constexpr int kGridStart = 15;
 // given a second family, it asks fontconfig at once for the fallback faces of every
 // script the text holds, on every font the window loads. With one family it asks only
 // when a character is missing from the face. The full list stays for a system that
-// has none of the stand-ins.
+// has none of the stand-ins. (The installed families are compared by name:
+// QFontDatabase::hasFamily would also ask fontconfig for aliases of each name.)
 QStringList WindowFamilies(const char* face) {
     const QStringList standIns = SubstitutesFor(QString::fromUtf8(face));
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : standIns)
-        if (QFontDatabase::hasFamily(family)) return {family};
+        if (installed.contains(family)) return {family};
     return standIns;
 }
 
@@ -103,6 +106,24 @@ QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& 
     return button;
 }
 
+// The style takes the close button's icon from the desktop's icon theme, and reading the
+// theme's index costs about as much as building every other control; where the theme
+// has no such icon, the style reads pictures of its own, and the first picture read
+// without a format loads every image-format plug-in (and libjpeg) to ask each of them.
+// Both are done on the other core while the controls are built (a theme icon looks
+// itself up when first asked whether it is empty). Nothing else touches icon themes
+// until the window waits for this, just before it makes the close button.
+std::future<void> ReadCloseIconAhead() {
+    try {
+        return std::async(std::launch::async, [] {
+            (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull();
+            (void)QImageReader(QStringLiteral(":/icons/16x16/nazorio.png")).canRead();
+        });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the style does both itself
+    }
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -112,10 +133,11 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
+    std::future<void> closeIconRead = ReadCloseIconAhead();
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
-    CreateControls();
+    CreateControls(closeIconRead);
     SetTabOrder();
     ConnectHandlers();
     memWordList->setFocus();
@@ -124,18 +146,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls() {
-    // The style takes the close icon from the desktop's icon theme, and reading the
-    // theme's index costs about as much as building every other control: read it on the
-    // other core meanwhile (a theme icon looks itself up when first asked whether it is
-    // empty). Nothing else touches icon themes until the wait below.
-    std::future<void> themeRead;
-    try {
-        themeRead = std::async(std::launch::async, [] { (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the style reads the theme itself.
-    }
-
+void TForm1::CreateControls(std::future<void>& closeIconRead) {
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
@@ -211,7 +222,7 @@ void TForm1::CreateControls() {
     buttonFont.setPixelSize(13);
     for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
-    if (themeRead.valid()) themeRead.wait();
+    if (closeIconRead.valid()) closeIconRead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }

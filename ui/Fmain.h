@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 #include "ErrorReport.h"
@@ -127,7 +128,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
+    // closeIconRead: the icon theme and image plug-ins being read ahead; waited for
+    // before the close button takes the style's icon.
+    void CreateControls(std::future<void>& closeIconRead);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
