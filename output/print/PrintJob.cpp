@@ -24,9 +24,9 @@ const QString AnswerSheet = QStringLiteral("解答");
 
 // The printing service's last answer on this thread, when it refused: its text. Qt's
 // print plug-in brings the service's library in with the first printer; the program
-// does not link it, so that the window starts without loading it and the twenty
-// libraries it needs (a tenth of the window's start-up). No library loaded means no
-// answer to check.
+// does not link it, so that the window starts without loading it and the eighteen
+// libraries it needs (about 10 ms of every start). No library loaded means no answer
+// to check.
 std::optional<QString> ServiceRefusal() {
     void* const cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!cups) return std::nullopt;
