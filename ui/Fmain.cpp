@@ -1,5 +1,6 @@
 #include "Fmain.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontDatabase>
@@ -106,21 +107,24 @@ QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& 
     return button;
 }
 
-// The style takes the close button's icon from the desktop's icon theme, and reading the
-// theme's index costs about as much as building every other control; where the theme
-// has no such icon, the style reads pictures of its own, and the first picture read
-// without a format loads every image-format plug-in (and libjpeg) to ask each of them.
-// Both are done on the other core while the controls are built (a theme icon looks
-// itself up when first asked whether it is empty). Nothing else touches icon themes
-// until the window waits for this, just before it makes the close button.
-std::future<void> ReadCloseIconAhead() {
+// Work done on the other core while the window is built. The font database (shared by
+// all threads, behind one lock) is filled first, while the main thread waits for the
+// accessibility answer (see the constructor). Then the close button's icon: the style
+// takes it from the desktop's icon theme, and reading the theme's index costs about as
+// much as building every other control; where the theme has no such icon, the style
+// reads pictures of its own, and the first picture read without a format loads every
+// image-format plug-in (and libjpeg) to ask each of them. A theme icon looks itself up
+// when first asked whether it is empty. Nothing else touches icon themes until the
+// window waits for this, just before it makes the close button.
+std::future<void> ReadAhead() {
     try {
         return std::async(std::launch::async, [] {
+            (void)QFontDatabase::families();
             (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull();
             (void)QImageReader(QStringLiteral(":/icons/16x16/nazorio.png")).canRead();
         });
     } catch (const std::system_error&) {
-        return {};  // no thread to spare: the style does both itself
+        return {};  // no thread to spare: the window and the style do it all themselves
     }
 }
 
@@ -133,11 +137,15 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
-    std::future<void> closeIconRead = ReadCloseIconAhead();
+    std::future<void> readAhead = ReadAhead();
+    // Whether assistive technology listens: the first control to change would ask, and
+    // where no session bus runs, the answer waits about 10 ms for D-Bus to give up. Asked
+    // here, that wait goes by while the other core fills the font database.
+    (void)QAccessible::isActive();
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
-    CreateControls(closeIconRead);
+    CreateControls(readAhead);
     SetTabOrder();
     ConnectHandlers();
     memWordList->setFocus();
@@ -146,7 +154,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls(std::future<void>& closeIconRead) {
+void TForm1::CreateControls(std::future<void>& readAhead) {
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
@@ -222,7 +230,7 @@ void TForm1::CreateControls(std::future<void>& closeIconRead) {
     buttonFont.setPixelSize(13);
     for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
-    if (closeIconRead.valid()) closeIconRead.wait();
+    if (readAhead.valid()) readAhead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }

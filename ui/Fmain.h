@@ -128,9 +128,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // closeIconRead: the icon theme and image plug-ins being read ahead; waited for
-    // before the close button takes the style's icon.
-    void CreateControls(std::future<void>& closeIconRead);
+    // readAhead: the font database, icon theme and image plug-ins being read on the
+    // other core; waited for before the close button takes the style's icon.
+    void CreateControls(std::future<void>& readAhead);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
