@@ -1,7 +1,9 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 #include <memory>
 
@@ -12,9 +14,14 @@ namespace nazorio {
 QIcon ProgramIcon() {
     // The sizes a title bar or task switcher draws: the window sends every size to the
     // display at its start. The desktop entry's theme icon serves the larger pictures.
+    // Read as PNG by name: a reader left to find the format itself (as QIcon::addFile
+    // does) first loads every image-format plug-in, and libjpeg, to ask each of them.
     QIcon icon;
-    for (const int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), QSize(size, size));
+    for (const int size : kWindowIconSizes) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -1,14 +1,19 @@
 #include "Fmain.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QPalette>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "BuildInfo.h"
 #include "Fonts.h"
@@ -26,16 +31,28 @@ namespace {
 
 // The window is laid out in pixels for 96 dpi; Qt's own high-DPI scaling may enlarge
 // it evenly. A "character height" below is the font's pixel size (its em square).
-// The window asks for the installed stand-ins of its Windows faces by name: asked for
-// the Windows name, the font database first looks for that face and misses, on every
-// font the window loads.
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
 constexpr int kGridStart = 15;
 
+// The window names the first installed stand-in of a Windows face, and only that one.
+// Asked for the Windows name, the font database first looks for that face and misses;
+// given a second family, it asks fontconfig at once for the fallback faces of every
+// script the text holds, on every font the window loads. With one family it asks only
+// when a character is missing from the face. The full list stays for a system that
+// has none of the stand-ins. (The installed families are compared by name:
+// QFontDatabase::hasFamily would also ask fontconfig for aliases of each name.)
+QStringList WindowFamilies(const char* face) {
+    const QStringList standIns = SubstitutesFor(QString::fromUtf8(face));
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : standIns)
+        if (installed.contains(family)) return {family};
+    return standIns;
+}
+
 QFont FaceFont(const char* face, int characterHeight) {
     QFont font;
-    font.setFamilies(SubstitutesFor(QString::fromUtf8(face)));
+    font.setFamilies(WindowFamilies(face));
     font.setPixelSize(characterHeight);
     return font;
 }
@@ -93,6 +110,27 @@ QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& 
     return button;
 }
 
+// Work done on the other core while the window is built. The font database (shared by
+// all threads, behind one lock) is filled first, while the main thread waits for the
+// accessibility answer (see the constructor). Then the close button's icon: the style
+// takes it from the desktop's icon theme, and reading the theme's index costs about as
+// much as building every other control; where the theme has no such icon, the style
+// reads pictures of its own, and the first picture read without a format loads every
+// image-format plug-in (and libjpeg) to ask each of them. A theme icon looks itself up
+// when first asked whether it is empty. Nothing else touches icon themes until the
+// window waits for this, just before it makes the close button.
+std::future<void> ReadAhead() {
+    try {
+        return std::async(std::launch::async, [] {
+            (void)QFontDatabase::families();
+            (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull();
+            (void)QImageReader(QStringLiteral(":/icons/16x16/nazorio.png")).canRead();
+        });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the window and the style do it all themselves
+    }
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -102,10 +140,15 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
+    std::future<void> readAhead = ReadAhead();
+    // Whether assistive technology listens: the first control to change would ask, and
+    // where no session bus runs, the answer waits about 10 ms for D-Bus to give up. Asked
+    // here, that wait goes by while the other core fills the font database.
+    (void)QAccessible::isActive();
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
-    CreateControls();
+    CreateControls(readAhead);
     SetTabOrder();
     ConnectHandlers();
     memWordList->setFocus();
@@ -114,14 +157,14 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls() {
+void TForm1::CreateControls(std::future<void>& readAhead) {
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
     Bevel1 = MakeBevel(this, QFrame::Sunken, 328, 21, 337, 457);
 
     Label4 = MakeLabel(this, ("ナゾリオ Ver. " + std::string(kProgramVersion)).c_str(), 40, 10, 191, 12);
-    Label4->setFont(FaceFont(PGothicFace, 12));
+    Label4->setFont(font());  // its own, the same as the window's
     Label4->setWordWrap(true);
     SetTextColour(Label4, Qt::blue);
     Label5 = MakeLabel(this, "問題文", 16, 76, 36, 12);
@@ -186,8 +229,11 @@ void TForm1::CreateControls() {
     btnPreview =
         MakeGlyphButton(this, "プレビュー", glyphs::PageUnderMagnifier(), "印刷イメージを見る", 8, 456, 89, 25);
     btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
-    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(FaceFont(PGothicFace, 13));
+    QFont buttonFont = font();  // the window's face, a pixel taller
+    buttonFont.setPixelSize(13);
+    for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
+    if (readAhead.valid()) readAhead.wait();
     btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
                                232, 456, 81, 28);
 }

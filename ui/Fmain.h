@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 #include "ErrorReport.h"
@@ -126,7 +127,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
+    // readAhead: the font database, icon theme and image plug-ins being read on the
+    // other core; waited for before the close button takes the style's icon.
+    void CreateControls(std::future<void>& readAhead);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     }
     // Fontconfig reads its configuration and caches the first time a face is looked up,
     // which the window's first label would otherwise wait for: do it on the other core
-    // while the display connection is set up.
+    // while the display connection and the application are set up (neither looks a
+    // face up).
     std::future<void> fontconfigSetup;
     try {
         fontconfigSetup = std::async(std::launch::async, [] { FcInit(); });
@@ -75,8 +76,8 @@ int main(int argc, char** argv) {
         // No thread to spare: fontconfig sets itself up on first use.
     }
     QApplication app(argc, argv);
-    if (fontconfigSetup.valid()) fontconfigSetup.wait();
     nazorio::SetUpApplication();
+    if (fontconfigSetup.valid()) fontconfigSetup.wait();
 
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
     nazorio::InstallDeveloperFlags(form, QCoreApplication::arguments());

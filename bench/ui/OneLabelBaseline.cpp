@@ -1,11 +1,14 @@
-// The least a Qt Widgets window costs to start on this machine: one label with Japanese
-// text in the window's face, ended after its first frame exactly as
+// The least a Japanese Qt Widgets program costs to start on this machine: Qt's Japanese
+// texts loaded, one label of Japanese text in the face the window's controls show
+// (IPAPGothic, 12 pixels, named directly), ended after its first frame exactly as
 // `nazorio --quit-after-first-paint` ends. Timed by startup.sh beside nazorio.
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,8 +36,10 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(QString::fromUtf8("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
-    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtJapanese);
+    QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
     QLabel label(QStringLiteral("下のわくの中にあることばを見つけて、線でかこみましょう。"));
     label.setFont(font);

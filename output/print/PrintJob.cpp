@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <cups/cups.h>
+#include <dlfcn.h>
+#include <optional>
 
 #include "BuildInfo.h"
 #include "QtPainterCanvas.h"
@@ -20,6 +22,23 @@ const QString QuestionSheet = QStringLiteral("問題");
 const QString AnswerSheet = QStringLiteral("解答");
 
 [[noreturn]] void Fail(const QString& message) { throw PrintError(message.toStdString()); }
+
+// The printing service's last answer on this thread, when it refused: its text. Qt's
+// print plug-in brings the service's library in with the first printer; the program
+// does not link it, so that the window starts without loading it and the eighteen
+// libraries it needs (about 10 ms of every start). No library loaded means no answer
+// to check.
+std::optional<QString> ServiceRefusal() {
+    void* const cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups) return std::nullopt;
+    const auto lastError = reinterpret_cast<decltype(&cupsLastError)>(dlsym(cups, "cupsLastError"));
+    const auto lastErrorString = reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(cups, "cupsLastErrorString"));
+    std::optional<QString> refusal;
+    if (lastError && lastErrorString && lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        refusal = QString::fromUtf8(lastErrorString());
+    dlclose(cups);  // the plug-in's own reference keeps it loaded
+    return refusal;
+}
 
 // Puts the printer's output file name back however the print ends.
 class OutputFileNameKeeper {
@@ -120,8 +139,9 @@ void PrintJob::CheckTakenByService(int answersFlag) const {
     // Qt hands the finished document to the printing service and drops the answer; the
     // service's last answer on this thread is that hand-over's. A sheet it did not take
     // is lost: say which, so that the teacher prints again.
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
-    const QString cause = QString::fromUtf8(cupsLastErrorString());
+    const std::optional<QString> refusal = ServiceRefusal();
+    if (!refusal) return;
+    const QString& cause = *refusal;
     const QString name = printer_.printerName().isEmpty() ? QStringLiteral("(なし)") : printer_.printerName();
     Fail(answersFlag == 0
              ? QStringLiteral("問題用紙を印刷できませんでした（プリンター: %1、%2）。印刷サービスが動いているか確かめて、もう一度印刷して下さい。")
