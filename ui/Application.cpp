@@ -11,6 +11,8 @@
 
 namespace nazorio {
 
+QString ProgramIconResource(int size) { return QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size); }
+
 QIcon ProgramIcon() {
     // The sizes a title bar or task switcher draws: the window sends every size to the
     // display at its start. The desktop entry's theme icon serves the larger pictures.
@@ -18,7 +20,7 @@ QIcon ProgramIcon() {
     // does) first loads every image-format plug-in, and libjpeg, to ask each of them.
     QIcon icon;
     for (const int size : kWindowIconSizes) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/nazorio.png").arg(size), "png");
+        QImageReader reader(ProgramIconResource(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

@@ -13,6 +13,9 @@ namespace nazorio {
 // The desktop entry's name without ".desktop", the program's AppStream id.
 inline constexpr const char* kDesktopFileName = kAppId;
 
+// The program's icon of `size` pixels in the program's resources (one of kWindowIconSizes).
+QString ProgramIconResource(int size);
+
 // The program's icon for its windows, 16 to 64 pixels, from the program's resources.
 QIcon ProgramIcon();
 

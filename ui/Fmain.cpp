@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "Application.h"
 #include "BuildInfo.h"
 #include "Fonts.h"
 #include "Generation.h"
@@ -124,7 +125,7 @@ std::future<void> ReadAhead() {
         return std::async(std::launch::async, [] {
             (void)QFontDatabase::families();
             (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull();
-            (void)QImageReader(QStringLiteral(":/icons/16x16/nazorio.png")).canRead();
+            (void)QImageReader(ProgramIconResource(kWindowIconSizes.front())).canRead();
         });
     } catch (const std::system_error&) {
         return {};  // no thread to spare: the window and the style do it all themselves
