@@ -19,6 +19,8 @@ RUN=(
 WEB=(
   "${BUILD[@]}"
   emscripten node-acorn  # the browser edition's core
+  # The page's own faces, subset at build time to the characters its sheets draw
+  fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho python3-fonttools python3-brotli kanjidic
 )
 TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,12 +14,16 @@
   const MAX_TEXT = 2000;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
+  // The page's own faces, subsets of BIZ UD Gothic and Mincho made with the page, stand in
+  // for the sheets' two faces on every device; a character beyond a subset comes from the
+  // faces after them (the device's full BIZ UD face first, where it has one).
+  const OWN_FACES = [['BIZ UDGothic Nazorio', 'faces/biz-ud-gothic.woff2'], ['BIZ UDMincho Nazorio', 'faces/biz-ud-mincho.woff2']];
   // The faces the sheets name, with installed faces of the same kind after them.
   const GOTHIC = '"IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", "Yu Gothic", "Hiragino Kaku Gothic ProN", monospace';
   const MINCHO = '"IPAMincho", "Noto Serif CJK JP", "Yu Mincho", "Hiragino Mincho ProN", serif';
   const FACE_STACKS = {
-    'ＭＳ ゴシック': '"ＭＳ ゴシック", "MS Gothic", ' + GOTHIC,
-    'ＭＳ 明朝': '"ＭＳ 明朝", "MS Mincho", ' + MINCHO,
+    'ＭＳ ゴシック': '"BIZ UDGothic Nazorio", "BIZ UDGothic", "ＭＳ ゴシック", "MS Gothic", ' + GOTHIC,
+    'ＭＳ 明朝': '"BIZ UDMincho Nazorio", "BIZ UDMincho", "ＭＳ 明朝", "MS Mincho", ' + MINCHO,
     'IPAGothic': GOTHIC,
     'IPAMincho': MINCHO,
     'Noto Sans JP': '"Noto Sans JP", "Noto Sans CJK JP", sans-serif',
@@ -68,6 +72,27 @@
   function textWidth(face, height, text) {
     measure.font = fontFor(face, height).css;
     return Math.round(measure.measureText(text).width);
+  }
+
+  // The own faces are fetched for the first preview, never on opening, and a sheet waits
+  // for them so that its layout is measured in the faces it is drawn in. A face that cannot
+  // be fetched leaves its text to the faces after it in the stack.
+  let ownFaces = null;
+  let ownFacesSettled = false;
+  function whenOwnFaces(draw) {
+    if (ownFacesSettled) { draw(); return Promise.resolve(); }
+    if (!ownFaces) {
+      ownFaces = Promise.allSettled(OWN_FACES.map(([family, file]) => {
+        const face = new FontFace(family, 'url(' + file + ')', { display: 'block' });
+        document.fonts.add(face);
+        return face.load();
+      })).then(() => {
+        ownFacesSettled = true;
+        faceMetrics.clear();  // anything measured before they came was measured in others
+        fonts.clear();
+      });
+    }
+    return ownFaces.then(draw);
   }
 
   // A face is installed when text in it measures otherwise than in both generic fallbacks.
@@ -219,6 +244,7 @@
     title: document.title,  // the page's own title, given back after printing
     lastPreviewMs: 0,
     firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
+    drawing: Promise.resolve(),  // settles once the last preview is drawn
   };
 
   function selectedIndex(name) {
@@ -312,11 +338,13 @@
     if (!puzzle) return;
     state.puzzle = { seed: useSeed, request, json: puzzle };
     if (puzzle.warning) showMessage(puzzle.warning, false);
-    if (!drawPreview()) return;
-    form.print.disabled = false;
-    writeFragment();
-    state.lastPreviewMs = performance.now() - start;
-    if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
+    state.drawing = whenOwnFaces(() => {
+      if (!drawPreview()) return;
+      form.print.disabled = false;
+      writeFragment();
+      state.lastPreviewMs = performance.now() - start;
+      if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
+    });
   }
 
   function copiesWanted() {
@@ -535,7 +563,7 @@
     if (link.wantsPuzzle) preview(link.seed);
     // Probing faces loads each one: after the first preview, not before it.
     setTimeout(offerInstalledFaces, 0);
-    document.documentElement.dataset.ready = '1';
+    state.drawing.then(() => { document.documentElement.dataset.ready = '1'; });
   }, (error) => {
     showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
     form.preview.disabled = true;
@@ -547,6 +575,7 @@
     seed: () => (state.puzzle ? state.puzzle.seed : null),
     lastPreviewMs: () => state.lastPreviewMs,
     firstPreviewAt: () => state.firstPreviewAt,
+    drawn: () => state.drawing,
     wordFileBytes: () => fileBytesFromMemo(form.words.value),
     loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
   };

@@ -74,6 +74,7 @@ test('opens from disk with no request leaving the machine; typed words give an a
   await page.click('#words');
   await page.keyboard.type('CAT\nDOG\nBIRD');
   await page.click('#preview');
+  await page.evaluate(() => window.nazorio.drawn());  // the first preview waits for the page's faces
   const p = await puzzle(page);
   assert.deepEqual(p.words, ['CAT', 'DOG', 'BIRD']);
   assert.equal(p.answers.length, 3);

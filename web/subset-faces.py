@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+# subset-faces.py: the page's own faces, made at build time from Debian's BIZ UD Gothic
+# and Mincho: each cut down to the characters a sheet can hold (the fillers, kana, the
+# grade kanji, ASCII, the full-width forms, the sheet's punctuation and captions) and
+# written as WOFF2 beside the licence text they come under.
+#
+#   subset-faces.py OUT_DIR FILLERS_CPP RENDERER_CPP INDEX_HTML KANJIDIC
+import re
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# (file written, the face's folder in Debian, its TrueType file, its package, name in the subset)
+FACES = [
+    ('biz-ud-gothic.woff2', '/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf',
+     'fonts-morisawa-bizud-gothic', 'BIZ UDGothic Nazorio', 'BIZUDGothic-Nazorio'),
+    ('biz-ud-mincho.woff2', '/usr/share/fonts/truetype/bizud-mincho/BIZUDMincho-Regular.ttf',
+     'fonts-morisawa-bizud-mincho', 'BIZ UDMincho Nazorio', 'BIZUDMincho-Nazorio'),
+]
+
+
+def cp932_literals(source):
+    """The characters of every C++ string literal in `source`, its bytes read as code page 932."""
+    text = Path(source).read_text(encoding='utf-8')
+    text = re.sub(r'//[^\n]*', '', text)
+    chars = set()
+    for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
+        raw = bytearray()
+        i = 0
+        while i < len(literal):
+            if literal.startswith('\\x', i):
+                raw.append(int(literal[i + 2:i + 4], 16))
+                i += 4
+            elif literal[i] == '\\':
+                raw += literal[i + 1].encode('ascii')
+                i += 2
+            else:
+                raw += literal[i].encode('ascii')
+                i += 1
+        chars |= set(raw.decode('cp932'))
+    return chars
+
+
+def grade_kanji(kanjidic):
+    """The kanji kanjidic gives a school grade (G1..G6: the 2020 table)."""
+    chars = set()
+    for line in Path(kanjidic).read_bytes().decode('euc_jp').splitlines():
+        fields = line.split(' ')
+        if any(re.fullmatch(r'G[1-6]', f) for f in fields[1:]):
+            chars.add(fields[0])
+    if len(chars) < 1000:
+        sys.exit('subset-faces: only %d grade kanji in %s' % (len(chars), kanjidic))
+    return chars
+
+
+def code_page_row(lead):
+    """The characters of one lead byte of code page 932 (0x81: its punctuation and symbols)."""
+    chars = set()
+    for trail in list(range(0x40, 0x7F)) + list(range(0x80, 0xFD)):
+        try:
+            chars.add(bytes([lead, trail]).decode('cp932'))
+        except UnicodeDecodeError:
+            pass
+    return chars
+
+
+def page_sentence(index_html):
+    """The page's default question sentence."""
+    match = re.search(r'id="sentence1"[^>]*value="([^"]*)"', Path(index_html).read_text(encoding='utf-8'))
+    if not match:
+        sys.exit('subset-faces: no default sentence in ' + index_html)
+    return set(match.group(1))
+
+
+def span(first, last):
+    return {chr(c) for c in range(first, last + 1)}
+
+
+def main(out_dir, fillers, renderer, index_html, kanjidic):
+    chars = (span(0x20, 0x7E)            # ASCII: the Latin fillers, numbers, "No."
+             | span(0x3041, 0x3096) | span(0x309B, 0x309E)   # hiragana
+             | span(0x30A1, 0x30FE)      # katakana, ・ and ー
+             | span(0xFF01, 0xFF5E)      # full-width Latin letters, digits and signs
+             | span(0xFF61, 0xFF9F)      # half-width katakana
+             | code_page_row(0x81)       # the code page's punctuation: 、。「」（）～ …
+             | cp932_literals(fillers) | cp932_literals(renderer)
+             | grade_kanji(kanjidic) | page_sentence(index_html))
+    out = Path(out_dir)
+    out.mkdir(parents=True, exist_ok=True)
+    licences = []
+    for name, ttf, package, family, postscript in FACES:
+        options = subset.Options()
+        options.flavor = 'woff2'
+        options.name_IDs = ['*']
+        options.name_languages = ['*']
+        options.drop_tables += ['meta']  # the design languages: fontTools cannot cut it down
+        options.hinting = False  # print and the preview's pixel ratio scale the glyphs; hints only add bytes
+        font = TTFont(ttf)
+        original = font['name'].getDebugName(4)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=[ord(c) for c in chars])
+        subsetter.subset(font)
+        # A cut-down face under a name of its own: the device's full face of the same
+        # family stays a fallback of its own, and a PDF names which of the two it holds.
+        names = font['name']
+        for record in names.names:
+            if record.nameID in (1, 4, 16):
+                record.string = family
+            elif record.nameID == 3:
+                record.string = postscript + ';' + str(record)
+            elif record.nameID == 6:
+                record.string = postscript
+        subset.save_font(font, str(out / name), options)
+        copyright_file = Path('/usr/share/doc') / package / 'copyright'
+        licences.append((name, original, package, copyright_file.read_text(encoding='utf-8')))
+    write_licence(out / 'OFL.txt', licences)
+
+
+def write_licence(path, licences):
+    """The faces' copyright lines and their licence, as Debian's copyright files give them."""
+    parts = []
+    for name, original, package, text in licences:
+        copyright_line = re.search(r'^Files: \*\nCopyright: (.*)$', text, re.M)
+        parts.append('%s: a subset of %s (Debian package %s), Copyright %s, SIL Open Font License 1.1.'
+                     % (name, original, package, copyright_line.group(1).strip()))
+    body = re.search(r'^License: SIL-1\.1\n((?: .*\n?)+)', licences[0][3], re.M)
+    if not body:
+        sys.exit('subset-faces: no SIL-1.1 text in the copyright file of ' + licences[0][2])
+    for name, original, package, text in licences[1:]:
+        other = re.search(r'^License: SIL-1\.1\n((?: .*\n?)+)', text, re.M)
+        if not other or other.group(1) != body.group(1):
+            sys.exit('subset-faces: %s gives another licence text' % package)
+    lines = [line[1:] if line != ' .' else '' for line in body.group(1).splitlines()]
+    path.write_text('\n'.join(parts) + '\n\n' + '\n'.join(lines) + '\n', encoding='utf-8')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 6:
+        sys.exit('usage: subset-faces.py OUT_DIR FILLERS_CPP RENDERER_CPP INDEX_HTML KANJIDIC')
+    main(*sys.argv[1:])
