@@ -12,3 +12,8 @@ NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
 size=$(cat build/web/page/nazorio-core.js build/web/page/app.js | wc -c)
 echo "test-web: core and script $size bytes" >&2
 [ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }
+for face in build/web/page/faces/*.woff2; do
+  size=$(wc -c < "$face")
+  echo "test-web: the face $(basename "$face") $size bytes" >&2
+  [ "$size" -lt 2097152 ] || { echo "test-web: $face exceeds 2 MB" >&2; exit 1; }
+done

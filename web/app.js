@@ -555,6 +555,10 @@
     });
   }
 
+  // A link that makes a puzzle needs the faces for its preview: fetched while the core loads
+  // (the test of readFragment's wantsPuzzle, which needs the core).
+  if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) whenOwnFaces(() => {});
+
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);

@@ -97,7 +97,7 @@ def main(out_dir, fillers, renderer, index_html, kanjidic):
         options.name_languages = ['*']
         options.drop_tables += ['meta']  # the design languages: fontTools cannot cut it down
         options.hinting = False  # print and the preview's pixel ratio scale the glyphs; hints only add bytes
-        font = TTFont(ttf)
+        font = TTFont(ttf, recalcTimestamp=False)  # the same build gives the same bytes
         original = font['name'].getDebugName(4)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=[ord(c) for c in chars])
