@@ -14,10 +14,10 @@
   const MAX_TEXT = 2000;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
-  // The page's own faces, subsets of BIZ UD Gothic and Mincho made with the page, stand in
-  // for the sheets' two faces on every device; a character beyond a subset comes from the
-  // faces after them (the device's full BIZ UD face first, where it has one).
-  const OWN_FACES = [['BIZ UDGothic Nazorio', 'faces/biz-ud-gothic.woff2'], ['BIZ UDMincho Nazorio', 'faces/biz-ud-mincho.woff2']];
+  // The page's own faces (faces.css), subsets of BIZ UD Gothic and Mincho made with the
+  // page, stand in for the sheets' two faces on every device; a character beyond them comes
+  // from the faces after them (the device's full BIZ UD face first, where it has one).
+  const OWN_FACES = ['16px "BIZ UDGothic Nazorio"', '16px "BIZ UDMincho Nazorio"'];
   // The faces the sheets name, with installed faces of the same kind after them.
   const GOTHIC = '"IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", "Yu Gothic", "Hiragino Kaku Gothic ProN", monospace';
   const MINCHO = '"IPAMincho", "Noto Serif CJK JP", "Yu Mincho", "Hiragino Mincho ProN", serif';
@@ -74,25 +74,24 @@
     return Math.round(measure.measureText(text).width);
   }
 
-  // The own faces are fetched for the first preview, never on opening, and a sheet waits
-  // for them so that its layout is measured in the faces it is drawn in. A face that cannot
-  // be fetched leaves its text to the faces after it in the stack.
-  let ownFaces = null;
-  let ownFacesSettled = false;
-  function whenOwnFaces(draw) {
-    if (ownFacesSettled) { draw(); return Promise.resolve(); }
-    if (!ownFaces) {
-      ownFaces = Promise.allSettled(OWN_FACES.map(([family, file]) => {
-        const face = new FontFace(family, 'url(' + file + ')', { display: 'block' });
-        document.fonts.add(face);
-        return face.load();
-      })).then(() => {
-        ownFacesSettled = true;
-        faceMetrics.clear();  // anything measured before they came was measured in others
-        fonts.clear();
-      });
-    }
-    return ownFaces.then(draw);
+  // The parts of the own faces that `text` needs are fetched when a sheet is to be drawn,
+  // never on opening, and the sheet waits for them so that its layout is measured in the
+  // faces it is drawn in ('あ' stands for what every sheet draws; the kanji part comes only
+  // for kanji in the text). A part that cannot be fetched leaves its characters to the
+  // faces after it in the stack.
+  function whenOwnFaces(text, draw) {
+    const wanted = 'あ' + text;
+    if (OWN_FACES.every((font) => document.fonts.check(font, wanted))) { draw(); return Promise.resolve(); }
+    return Promise.allSettled(OWN_FACES.map((font) => document.fonts.load(font, wanted))).then(() => {
+      faceMetrics.clear();  // anything measured before they came was measured in others
+      fonts.clear();
+      draw();
+    });
+  }
+  // What a sheet of the last preview draws beyond its captions.
+  function sheetText() {
+    const p = state.puzzle ? state.puzzle.json : null;
+    return (p ? p.grid.join('') + p.words.join('') : '') + form.sentence1.value + form.sentence2.value;
   }
 
   // A face is installed when text in it measures otherwise than in both generic fallbacks.
@@ -338,7 +337,7 @@
     if (!puzzle) return;
     state.puzzle = { seed: useSeed, request, json: puzzle };
     if (puzzle.warning) showMessage(puzzle.warning, false);
-    state.drawing = whenOwnFaces(() => {
+    state.drawing = whenOwnFaces(sheetText(), () => {
       if (!drawPreview()) return;
       form.print.disabled = false;
       writeFragment();
@@ -557,7 +556,7 @@
 
   // A link that makes a puzzle needs the faces for its preview: fetched while the core loads
   // (the test of readFragment's wantsPuzzle, which needs the core).
-  if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) whenOwnFaces(() => {});
+  if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) whenOwnFaces('', () => {});
 
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     core = module;

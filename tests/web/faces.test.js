@@ -1,5 +1,6 @@
-// The page's own faces in Debian's Chromium: not fetched on opening, fetched for the
-// first preview, and embedded in the printed PDF; a character beyond them falls back.
+// The page's own faces in Debian's Chromium: not fetched on opening, each part fetched
+// for the first sheet that needs it, and embedded in the printed PDF; a character beyond
+// them falls back.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -40,22 +41,31 @@ function pdfFonts(pdf) {
 const ownFaceStatus = (page) => page.evaluate(() =>
   Array.from(document.fonts).map((f) => f.family.replace(/"/g, '') + ' ' + f.status).filter((f) => f.includes(' Nazorio ')).sort());
 
-test('the own faces: not fetched on opening, fetched for the first preview, embedded in print', async () => {
+test('the own faces: not fetched on opening, each part fetched for the sheet that needs it, embedded in print', async () => {
   const { page, faces } = await openPage();
   await new Promise((resolve) => setTimeout(resolve, 300));  // time for anything a load would fetch
   assert.deepEqual(faces, [], 'nothing fetched before a preview');
-  assert.deepEqual(await ownFaceStatus(page), []);
+  const unloaded = ['BIZ UDGothic Nazorio unloaded', 'BIZ UDGothic Nazorio unloaded', 'BIZ UDMincho Nazorio unloaded', 'BIZ UDMincho Nazorio unloaded'];
+  assert.deepEqual(await ownFaceStatus(page), unloaded);
 
+  // Latin letters and kana: the parts every sheet draws, not the kanji.
   await page.$eval('#words', (e) => { e.value = 'りんご\nみかん\nがっこう'; });
   await page.click('#preview');
   await page.evaluate(() => window.nazorio.drawn());
   assert.deepEqual(faces.sort(), ['biz-ud-gothic.woff2', 'biz-ud-mincho.woff2']);
-  assert.deepEqual(await ownFaceStatus(page), ['BIZ UDGothic Nazorio loaded', 'BIZ UDMincho Nazorio loaded']);
+
+  // A kanji sheet brings the kanji parts; the print waits for nothing more.
+  await page.click('input[name="kind"][value="4"]');
+  await page.$eval('#words', (e) => { e.value = '学校\n先生'; });
+  await page.click('#preview');
+  await page.evaluate(() => window.nazorio.drawn());
+  assert.deepEqual(faces.sort(), ['biz-ud-gothic-kanji.woff2', 'biz-ud-gothic.woff2', 'biz-ud-mincho-kanji.woff2', 'biz-ud-mincho.woff2']);
+  assert.deepEqual(await ownFaceStatus(page), unloaded.map((s) => s.replace('unloaded', 'loaded')));
 
   // Every text of the sheet, grid, captions and list alike, is in one of the two.
   const { fonts } = pdfFonts(await page.pdf({ preferCSSPageSize: true }));
   assert.deepEqual([...fonts].sort(), OWN);
-  assert.equal(faces.length, 2, 'fetched once');
+  assert.equal(faces.length, 4, 'each part fetched once');
   await page.close();
 });
 
