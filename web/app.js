@@ -554,9 +554,13 @@
     });
   }
 
-  // A link that makes a puzzle needs the faces for its preview: fetched while the core loads
-  // (the test of readFragment's wantsPuzzle, which needs the core).
-  if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) whenOwnFaces('', () => {});
+  // A link that makes a puzzle (readFragment's wantsPuzzle, which needs the core) needs
+  // faces for its preview: the parts its words and sentences ask for, and for kanji fillers
+  // the kanji parts (学 stands for them), are fetched while the core loads.
+  if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) {
+    const link = decode(location.hash.slice(0, 1 << 16)) || '';
+    whenOwnFaces(link + (/(?:^#|&)kind=kanji(?:&|$)/.test(location.hash) ? '学' : ''), () => {});
+  }
 
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     core = module;
