@@ -1,0 +1,39 @@
+// The page's tests in every engine: each scenario of scenarios/ runs in each engine of
+// engines/, driven through the engine's small adapter. A check an engine cannot make is
+// a subtest skipped with the engine's reason, never left out.
+'use strict';
+
+const { describe, test, before, after } = require('node:test');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const engines = require('./engines');
+
+// Every file of scenarios/, in name order; each exports a list of { name, run(ctx, t) }.
+const folder = path.join(__dirname, 'scenarios');
+const scenarios = fs.readdirSync(folder).filter((f) => f.endsWith('.js')).sort()
+  .flatMap((f) => require(path.join(folder, f)));
+
+for (const kind of engines.selected()) {
+  describe(kind.name, () => {
+    let engine;
+    let scratch;
+    before(async () => {
+      engine = await kind.launch();
+      scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-web-test-'));
+    });
+    after(async () => {
+      if (engine) await engine.close();
+      if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+    });
+    for (const scenario of scenarios) {
+      test(scenario.name, (t) => scenario.run({
+        engine,
+        scratch,
+        open: (fragment) => engine.open(fragment),
+        // A check the engine cannot make is a subtest that says so; one it can, a subtest that runs.
+        check: (name, needs, fn) => t.test(name, needs && engine.cannot[needs] ? { skip: engine.name + ': ' + engine.cannot[needs] } : {}, fn),
+      }, t));
+    }
+  });
+}
