@@ -1,6 +1,16 @@
 // The page's tests in every engine: each scenario of scenarios/ runs in each engine of
 // engines/, driven through the engine's small adapter. A check an engine cannot make is
 // a subtest skipped with the engine's reason, never left out.
+//
+// A scenario file exports a list of { name, run(ctx, t) }, ctx being:
+//   open(fragment)    the page on a link's fragment, ready: a tab with puppeteer's names
+//                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
+//                     url, title, close) and the console `errors` and `requests` seen
+//   engine.download(tab, action)               the bytes the browser saves while action runs
+//   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after
+//                     beforePrint ran in the page; gives {title, number, url, puzzle} after
+//   check(name, needs, fn)  a subtest, skipped with the reason where engine.cannot[needs]
+//   engine.name, scratch (a folder of its own)
 'use strict';
 
 const { describe, test, before, after } = require('node:test');

@@ -116,14 +116,18 @@ async function launchFirefoxEngine() {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
     },
-    // Firefox writes into NAME.part and renames it when done.
+    // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file
+    // with no .part beside it, the same size on two looks.
     async download(tab, action) {
       for (const f of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, f));
       await action();
-      for (const end = Date.now() + 10000; Date.now() < end; await sleep(50)) {
+      let last = null;
+      for (const end = Date.now() + 10000; Date.now() < end; await sleep(100)) {
         const files = fs.readdirSync(downloads);
         const done = files.filter((f) => !f.endsWith('.part') && !files.includes(f + '.part'));
-        if (done.length) return fs.readFileSync(path.join(downloads, done[0]));
+        const now = done.length === 1 ? done[0] + ':' + fs.statSync(path.join(downloads, done[0])).size : null;
+        if (now !== null && now === last) return fs.readFileSync(path.join(downloads, done[0]));
+        last = now;
       }
       throw new Error('no download completed in 10 s');
     },

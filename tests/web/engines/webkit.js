@@ -15,21 +15,23 @@ const ENTER = '\uE007';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Lines the browser writes: console messages, "request URI", "download PATH".
+// WebKit writes console messages to standard error, the browser its own lines to standard output.
 class BrowserLog {
-  constructor(stream) {
+  constructor(...streams) {
     this.lines = [];
     this.waiters = [];
-    let rest = '';
-    stream.setEncoding('utf8');
-    stream.on('data', (chunk) => {
-      const parts = (rest + chunk).split('\n');
-      rest = parts.pop();
-      for (const line of parts) {
-        this.lines.push(line);
-        this.waiters = this.waiters.filter((w) => !w(line));
-      }
-    });
+    for (const stream of streams) {
+      let rest = '';
+      stream.setEncoding('utf8');
+      stream.on('data', (chunk) => {
+        const parts = (rest + chunk).split('\n');
+        rest = parts.pop();
+        for (const line of parts) {
+          this.lines.push(line);
+          this.waiters = this.waiters.filter((w) => !w(line));
+        }
+      });
+    }
   }
   // The next line that `match` accepts, within `ms`.
   next(match, ms) {
@@ -76,7 +78,7 @@ class WebKitTab {
     return this.session.log.lines.slice(this.fromLine).filter((l) => l.startsWith(prefix));
   }
   get errors() {
-    return this.session.log.lines.slice(this.fromLine).filter((l) => / CONSOLE (\w+ )*ERROR /.test(l));
+    return this.session.log.lines.slice(this.fromLine).filter((l) => /(^|\s)CONSOLE (\w+ )*ERROR /.test(l));
   }
   get requests() { return this.linesSince('request ').map((l) => l.slice('request '.length)); }
 
@@ -129,8 +131,8 @@ async function launch() {
   const { xvfb, display } = await startXvfb();
   const port = await freePort();
   const env = { ...process.env, DISPLAY: display, HOME: profile, NAZORIO_DOWNLOADS: downloads };
-  const driver = spawn('WebKitWebDriver', ['--port=' + port], { env, stdio: ['ignore', 'pipe', 'inherit'] });
-  const log = new BrowserLog(driver.stdout);
+  const driver = spawn('WebKitWebDriver', ['--port=' + port], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const log = new BrowserLog(driver.stdout, driver.stderr);
   const base = 'http://127.0.0.1:' + port;
   // The browser may still be writing its caches into the profile as the driver goes.
   const stop = async () => {
