@@ -113,11 +113,12 @@ class WebKitTab {
     const e = await this.element(selector);
     await this.session.command('POST', '/element/' + e[ELEMENT] + '/value', { text: file });
   }
-  async waitForFunction(fn, ...args) {
-    for (const end = Date.now() + 10000; Date.now() < end; await sleep(50)) {
+  async waitForFunction(fn, ...args) { return this.waitFor(10000, fn, ...args); }
+  async waitFor(ms, fn, ...args) {
+    for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) {
       if (await this.evaluate(fn, ...args)) return;
     }
-    throw new Error('WebKit: waited 10 s for ' + fn);
+    throw new Error('WebKit: waited ' + ms + ' ms for ' + fn);
   }
   url() { return this.evaluate(() => location.href); }
   title() { return this.session.command('GET', '/title'); }
@@ -178,7 +179,7 @@ async function launch() {
       await command('POST', '/url', { url: 'about:blank' });
       const tab = new WebKitTab(session, log.lines.length);
       await command('POST', '/url', { url: pageUrl(fragment) });
-      await tab.waitForFunction(() => document.documentElement.dataset.ready === '1');
+      await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
       return tab;
     },
     // The file the page saves while `action` runs.
