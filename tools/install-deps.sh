@@ -33,7 +33,9 @@ FUZZ=(
   clang libclang-rt-14-dev  # libFuzzer targets in fuzz/
   llvm  # llvm-profdata and llvm-cov, for the fuzz corpus coverage report
 )
-BROWSER=(chromium)  # the browser edition's tests (Node and npm come with the machine)
+# The browser edition's tests in three engines (Node and npm come with the machine): Chromium;
+# Firefox ESR; WebKit through its WebDriver under Xvfb, and its own print path from Python.
+BROWSER=(chromium firefox-esr webkit2gtk-driver xvfb python3-gi gir1.2-webkit2-4.1)
 
 profile=${1:-test}
 case $profile in

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# test-web.sh [CLI]: builds the browser edition and runs its tests in headless Chromium,
-# holding the page against nazorio-cli (default build/release/cli/nazorio-cli).
+# test-web.sh [CLI]: builds the browser edition and runs its tests in three engines from
+# Debian (Chromium, Firefox ESR, WebKitGTK under an Xvfb of its own), holding the page
+# against nazorio-cli (default build/release/cli/nazorio-cli). NAZORIO_ENGINES=chromium,...
+# runs fewer engines while working on the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "${1:-build/release/cli/nazorio-cli}")
 tools/build-web.sh
-# The test driver's packages, exactly as locked; Chromium itself is Debian's.
+# The test driver's packages, exactly as locked; the engines themselves are Debian's.
 command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/

@@ -355,7 +355,9 @@
     const svg = document.createElementNS(SVG_NS, 'svg');
     svg.setAttribute('viewBox', '0 0 ' + PRINT_W + ' ' + PRINT_H);
     svg.setAttribute('width', '210mm');
-    svg.setAttribute('height', '296.9mm');
+    svg.setAttribute('height', '296mm');
+    // Scaled by A4's width and cut at the box's foot, which only ever holds margin.
+    svg.setAttribute('preserveAspectRatio', 'xMidYMin slice');
     replay(ops, svgSurface(svg));
     return svg;
   }

@@ -4,10 +4,8 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
-
-const PAGE = path.resolve(process.env.NAZORIO_PAGE || path.join(__dirname, '../../build/web/page/index.html'));
+const { pageUrl } = require('./page');
 
 async function launchChromium() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-chromium-'));
@@ -24,10 +22,6 @@ async function launchChromium() {
     fs.rmSync(profile, { recursive: true, force: true });
   };
   return browser;
-}
-
-function pageUrl(fragment = '') {
-  return pathToFileURL(PAGE).href + (fragment ? '#' + fragment : '');
 }
 
 module.exports = { launchChromium, pageUrl };

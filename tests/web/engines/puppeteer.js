@@ -1,0 +1,144 @@
+// Chromium over the DevTools protocol and Firefox ESR over WebDriver BiDi, both through
+// puppeteer-core: a tab is puppeteer's page with its console errors and requests kept.
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+const { launchChromium } = require('../chromium');
+const { pageUrl } = require('../page');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function wrap(page) {
+  const errors = [];
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  return {
+    page,
+    errors,
+    requests,
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    $eval: (selector, fn, ...args) => page.$eval(selector, fn, ...args),
+    $$eval: (selector, fn, ...args) => page.$$eval(selector, fn, ...args),
+    click: (selector) => page.click(selector),
+    type: (selector, text) => page.type(selector, text),
+    uploadFile: async (selector, file) => (await page.$(selector)).uploadFile(file),
+    waitForFunction: (fn, ...args) => page.waitForFunction(fn, { timeout: 10000 }, ...args),
+    url: async () => page.url(),
+    title: () => page.title(),
+    close: () => page.close(),
+  };
+}
+
+// What both engines share: tabs, and a print to PDF through the engine's own print command.
+function engine(name, browser, extra) {
+  async function open(fragment = '') {
+    const tab = wrap(await browser.newPage());
+    await tab.page.goto(pageUrl(fragment));
+    await tab.page.waitForSelector('html[data-ready="1"]');
+    return tab;
+  }
+  return Object.assign({
+    name,
+    cannot: {},
+    open,
+    async print(fragment, beforePrint, out) {
+      const tab = await open(fragment);
+      await tab.evaluate(beforePrint);
+      fs.writeFileSync(out, await tab.page.pdf({ preferCSSPageSize: true }));
+      const state = await tab.evaluate(() => ({
+        title: document.title, number: document.getElementById('number').value, url: location.href, puzzle: window.nazorio.puzzle(),
+      }));
+      await tab.close();
+      return state;
+    },
+    close: () => browser.close(),
+  }, extra);
+}
+
+async function launchChromiumEngine() {
+  const browser = await launchChromium();
+  const version = (await browser.version()).replace(/^\D*/, '');
+  return engine('Chromium ' + version, browser, {
+    // Chromium names the file before it has written it: its own word says when it is complete.
+    async download(tab, action) {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-download-'));
+      try {
+        const client = await tab.page.createCDPSession();
+        await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+        const done = new Promise((resolve, reject) => {
+          const timer = setTimeout(() => { client.off('Browser.downloadProgress', seen); reject(new Error('no download completed in 10 s')); }, 10000);
+          function seen(e) {
+            if (e.state === 'inProgress') return;
+            client.off('Browser.downloadProgress', seen);
+            clearTimeout(timer);
+            e.state === 'completed' ? resolve() : reject(new Error('download ' + e.state));
+          }
+          client.on('Browser.downloadProgress', seen);
+        });
+        await action();
+        await done;
+        await client.detach();
+        const [file] = fs.readdirSync(dir);
+        return fs.readFileSync(path.join(dir, file));
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  });
+}
+
+async function launchFirefoxEngine() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-firefox-'));
+  const downloads = path.join(profile, 'downloads');
+  fs.mkdirSync(downloads);
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    userDataDir: profile,
+    headless: true,
+    // Saved files go to the profile's folder, without a question.
+    extraPrefsFirefox: {
+      'browser.download.folderList': 2,
+      'browser.download.dir': downloads,
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+      'browser.download.start_downloads_in_tmp_dir': false,
+    },
+  });
+  const version = (await browser.version()).replace(/^\D*/, '');
+  return engine('Firefox ' + version, browser, {
+    cannot: {
+      requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
+      pdfTitle: 'its print to PDF writes no title into the PDF',
+    },
+    // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file
+    // with no .part beside it, the same size on two looks.
+    async download(tab, action) {
+      for (const f of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, f));
+      await action();
+      let last = null;
+      for (const end = Date.now() + 10000; Date.now() < end; await sleep(100)) {
+        const files = fs.readdirSync(downloads);
+        const done = files.filter((f) => !f.endsWith('.part') && !files.includes(f + '.part'));
+        const now = done.length === 1 ? done[0] + ':' + fs.statSync(path.join(downloads, done[0])).size : null;
+        if (now !== null && now === last) return fs.readFileSync(path.join(downloads, done[0]));
+        last = now;
+      }
+      throw new Error('no download completed in 10 s');
+    },
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  });
+}
+
+module.exports = {
+  chromium: { name: 'chromium', launch: launchChromiumEngine },
+  firefox: { name: 'firefox', launch: launchFirefoxEngine },
+};

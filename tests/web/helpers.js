@@ -1,0 +1,74 @@
+// What the scenarios share: the form, the page's state, the command and PDF reading.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync, spawnSync } = require('node:child_process');
+
+const CLI = process.env.NAZORIO_CLI;
+const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
+const VALIDATOR = path.join(__dirname, '../support/validate-json.py');
+const KINDS = ['upper', 'lower', 'hiragana', 'katakana', 'kanji'];
+
+// The page's JSON holds to the schema the command's is documented by (Debian's python3-jsonschema).
+function assertValid(json, what) {
+  const run = spawnSync('/usr/bin/python3', [VALIDATOR, SCHEMA], { input: JSON.stringify(json), encoding: 'utf8' });
+  assert.equal(run.status, 0, what + ': ' + run.stdout + run.stderr);
+}
+
+const message = (page) => page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+const puzzle = (page) => page.evaluate(() => window.nazorio.puzzle());
+
+async function setForm(page, { words, cols = 15, rows = 15, kind = 'upper', dirs = ['tate', 'naname', 'yoko'] }) {
+  await page.evaluate((w, c, r, k, d) => {
+    const set = (id, v) => { const e = document.getElementById(id); e.value = v; e.dispatchEvent(new Event('input')); };
+    set('words', w);
+    set('colsRange', c);
+    set('rowsRange', r);
+    document.querySelector('input[name="kind"][value="' + k + '"]').checked = true;
+    for (const dir of ['tate', 'naname', 'yoko']) document.getElementById(dir).checked = d.includes(dir);
+  }, words, cols, rows, KINDS.indexOf(kind), dirs);
+}
+
+// Dark pixels of the preview canvas: enough to tell a drawn sheet from a blank one. A preview
+// is drawn once the page's faces have come, so this waits for the last one first.
+async function darkCanvasPixels(page) {
+  await page.evaluate(() => window.nazorio.drawn());
+  return page.$eval('#sheet', (c) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] < 128 && d[i + 3] > 0) ++n;
+    return n;
+  });
+}
+
+const pdfInfo = (file) => execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+const pdfText = (file, n) => execFileSync('pdftotext', ['-f', String(n), '-l', String(n), file, '-'], { encoding: 'utf8' });
+
+// Page n of a PDF as a gray image: one byte a pixel.
+function pdfPageGray(file, n) {
+  const out = file + '.page';
+  execFileSync('pdftoppm', ['-gray', '-r', '72', '-f', String(n), '-l', String(n), '-singlefile', file, out]);
+  const bytes = fs.readFileSync(out + '.pgm');
+  fs.rmSync(out + '.pgm');
+  // Binary PGM: three header lines (magic, size, maximum), then the pixels.
+  let offset = 0;
+  for (let lines = 0; lines < 3; ++offset) if (bytes[offset] === 0x0a) ++lines;
+  return bytes.subarray(offset);
+}
+
+// Pixels that page b darkens against page a: what the answer sheet adds to the question sheet.
+function pixelsAdded(file, a, b) {
+  const question = pdfPageGray(file, a);
+  const answer = pdfPageGray(file, b);
+  let added = 0;
+  let removed = 0;
+  for (let i = 0; i < question.length; ++i) {
+    if (answer[i] + 64 < question[i]) ++added;
+    if (question[i] + 64 < answer[i]) ++removed;
+  }
+  return { added, removed };
+}
+
+module.exports = { CLI, KINDS, assertValid, message, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pixelsAdded };
