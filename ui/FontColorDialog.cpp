@@ -95,8 +95,9 @@ void ShowJapaneseFaces(QFontDialog& chooser) {
 QListView* FamilyList(QFontDialog& chooser) { return chooser.findChildren<QListView*>().value(0); }
 
 // The school's faces join the list each time the chooser fills it. Klee One shows every
-// character the grid draws, but fontconfig does not count it as Japanese, since it lacks
-// part of the JIS kanji. Added last, so the chooser's own indexes into its list hold.
+// character the grid draws, but fontconfig does not count it as Japanese: it lacks a few
+// of the characters fontconfig asks of a Japanese face. Added last, so the chooser's own
+// indexes into its list hold.
 void OfferSchoolFaces(QFontDialog& chooser) {
     QListView* list = FamilyList(chooser);
     auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
