@@ -117,6 +117,13 @@ std::optional<std::string> ApplyNumber(CliOptions& o, std::string_view v) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyPaper(CliOptions& o, std::string_view v) {
+    const std::optional<Paper> paper = PaperNamed(v);
+    if (!paper) return "--paper must be A4, B5, B4 or A3, not '" + std::string(v) + "'";
+    o.sheets.paper = *paper;
+    return std::nullopt;
+}
+
 // Stores the option's value as it is into a text field of the sheet request.
 template <class Field>
 Apply SheetText(Field SheetRequest::*field) {
@@ -145,7 +152,9 @@ const std::vector<OptionEntry>& Options() {
              o.sheets.noList = true;
              return std::nullopt;
          }},
-        {"font", "FACE", "the face of the grid characters (default ＭＳ ゴシック)", SheetText(&SheetRequest::font)},
+        {"font", "FACE", "the face of the grid characters (default ＭＳ ゴシック; e.g. ＭＳ 明朝, BIZ UDGothic, "
+                         "BIZ UDMincho, Klee One, or any installed face)", SheetText(&SheetRequest::font)},
+        {"paper", "SIZE", "the paper of PDF sheets, portrait: A4, B5, B4 or A3 (B: JIS; default A4)", ApplyPaper},
         {"help", "", "this text", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
              o.help = true;
              return std::nullopt;

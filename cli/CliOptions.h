@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Paper.h"
 #include "Worksheet.h"
 
 namespace nazorio::cli {
@@ -23,6 +24,7 @@ struct SheetRequest {
     std::optional<std::string> sentence2;
     bool noList = false;
     std::optional<std::string> font;  // the grid's face, used as given
+    Paper paper = Paper::A4;          // a PDF sheet's paper
 
     bool Wanted() const { return !questionFile.empty() || !answerFile.empty(); }
 };

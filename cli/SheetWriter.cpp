@@ -34,9 +34,9 @@ std::optional<std::string> WriteRequestedSheets(const SheetRequest& request, con
         if (path->empty()) continue;
         std::optional<std::string> error;
         if (sheets.size() == 1) {
-            error = WriteSheetFile(*path, sheets.front(), settings, SheetFileOptions{flag, request.scale});
+            error = WriteSheetFile(*path, sheets.front(), settings, SheetFileOptions{flag, request.scale, request.paper});
         } else if (QString::fromStdString(*path).endsWith(".pdf", Qt::CaseInsensitive)) {
-            error = WriteSheetPdf(*path, pages, settings, flag);
+            error = WriteSheetPdf(*path, pages, settings, flag, request.paper);
         } else {
             error = "cannot write " + std::to_string(sheets.size()) + " sheets to '" + *path + "': only a PDF holds several pages";
         }

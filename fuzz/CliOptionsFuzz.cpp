@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(o.cols >= 1 && o.cols <= 50 && o.rows >= 1 && o.rows <= 50, "grid size within 1..50");
     FUZZ_CHECK(o.kind >= 0 && o.kind <= 4, "a known kind");
     FUZZ_CHECK(o.sheets.scale >= 1 && o.sheets.scale <= 20, "scale within 1..20");
+    FUZZ_CHECK(std::any_of(nazorio::PaperNames.begin(), nazorio::PaperNames.end(),
+                           [&](const nazorio::PaperName& p) { return p.paper == o.sheets.paper; }),
+               "a known paper");
     FUZZ_CHECK(o.help || o.version || std::find(args.begin(), args.end(), o.wordFile) != args.end(),
                "the word file is one of the arguments");
     return 0;

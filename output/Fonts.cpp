@@ -32,6 +32,10 @@ QStringList SubstitutesFor(const QString& face) {
     return {};
 }
 
+bool SpacesAsHalfCells(const QString& face) {
+    return face == QStringLiteral("Klee One") || face == QStringLiteral("クレー One");
+}
+
 void InstallFontSubstitutions() {
     for (const Substitution& s : kSubstitutions) {
         const QString face = QString::fromUtf8(s.face);

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "Cp932.h"
+#include "Fonts.h"
 
 namespace nazorio {
 namespace {
@@ -95,18 +97,22 @@ const QString& QtPainterCanvas::Decoded(std::string_view sjis) {
     return decoded_.emplace(std::string(sjis), std::move(text)).first->second;
 }
 
-// Ascent plus descent per pixel of font size on this device, found once per face.
-double QtPainterCanvas::CellPerPixel(const QString& face) {
+// Found once per face.
+const QtPainterCanvas::FaceMetrics& QtPainterCanvas::MetricsOf(const QString& face) {
     const std::string key = face.toStdString();
-    auto found = cellPerPixelByFace_.find(key);
-    if (found != cellPerPixelByFace_.end()) return found->second;
+    auto found = metricsByFace_.find(key);
+    if (found != metricsByFace_.end()) return found->second;
     QFont probe(face);
     probe.setPixelSize(kReferencePixelSize);
     const QFontMetricsF metrics(probe, painter_.device());
-    double ratio = (metrics.ascent() + metrics.descent()) / kReferencePixelSize;
-    if (!(ratio > 0.1 && ratio < 10)) ratio = 1.0;
-    cellPerPixelByFace_.emplace(key, ratio);
-    return ratio;
+    FaceMetrics result;
+    const double ratio = (metrics.ascent() + metrics.descent()) / kReferencePixelSize;
+    if (ratio > 0.1 && ratio < 10) result.cell = ratio;
+    if (SpacesAsHalfCells(face)) {
+        const double space = metrics.horizontalAdvance(QStringLiteral(" ")) / kReferencePixelSize;
+        result.widening = std::max(0.0, result.cell / 2 - space);
+    }
+    return metricsByFace_.emplace(key, result).first->second;
 }
 
 // The pixel size is fractional, given as points at the device's resolution, so that
@@ -118,9 +124,22 @@ const QFont& QtPainterCanvas::CurrentFont() {
     font_ = QFont(fontFace_);
     ascent_ = 0;
     if (fontHeight_ <= 0) return font_;
-    const double pixels = fontHeight_ / CellPerPixel(fontFace_);
+    const FaceMetrics& face = MetricsOf(fontFace_);
+    const double pixels = fontHeight_ / face.cell;
     const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
     font_.setPointSizeF(pixels * 72.0 / (dpi > 0 ? dpi : 96));
+    if (face.widening > 0) {
+        // Added after each character, so a character drawn alone stays where it is put.
+        // Qt multiplies the spacing by a whole factor of the device's resolution: set it
+        // by what it measures here.
+        constexpr double kTrial = 64;
+        QFont trial(font_);
+        trial.setLetterSpacing(QFont::AbsoluteSpacing, kTrial);
+        const QString space = QStringLiteral(" ");
+        const double added = QFontMetricsF(trial, painter_.device()).horizontalAdvance(space) -
+                             QFontMetricsF(font_, painter_.device()).horizontalAdvance(space);
+        if (added > 0) font_.setLetterSpacing(QFont::AbsoluteSpacing, kTrial * face.widening * pixels / added);
+    }
     ascent_ = QFontMetricsF(font_, painter_.device()).ascent();
     return font_;
 }

@@ -38,7 +38,13 @@ public:
 
 private:
     const QString& Decoded(std::string_view sjis);
-    double CellPerPixel(const QString& face);
+    // Per pixel of font size on this device: the character cell (ascent plus descent),
+    // and what each character's advance is widened by (SpacesAsHalfCells).
+    struct FaceMetrics {
+        double cell = 1.0;
+        double widening = 0.0;
+    };
+    const FaceMetrics& MetricsOf(const QString& face);
 
     QPainter& painter_;
     Rgb penColor_;
@@ -58,7 +64,7 @@ private:
     bool painterHasFont_ = false;
     std::optional<Rgb> painterTextColor_;
     std::unordered_map<std::string, QString> decoded_;          // grids repeat few characters
-    std::unordered_map<std::string, double> cellPerPixelByFace_;  // key: UTF-8 face
+    std::unordered_map<std::string, FaceMetrics> metricsByFace_;  // key: UTF-8 face
 };
 
 }  // namespace nazorio

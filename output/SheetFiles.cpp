@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <stdexcept>
 
 #include "BuildInfo.h"
 #include "QtPainterCanvas.h"
@@ -44,8 +45,18 @@ std::optional<std::string> WritePng(const QString& path, const Worksheet& sheet,
     return std::nullopt;
 }
 
+QPageSize PageSizeOf(Paper paper) {
+    switch (paper) {
+    case Paper::A4: return QPageSize(QPageSize::A4);
+    case Paper::B5: return QPageSize(QPageSize::JisB5);
+    case Paper::B4: return QPageSize(QPageSize::JisB4);
+    case Paper::A3: return QPageSize(QPageSize::A3);
+    }
+    throw std::invalid_argument("PageSizeOf: not a paper");
+}
+
 std::optional<std::string> WritePdf(const QString& path, const std::vector<const Worksheet*>& sheets,
-                                    const WorksheetSettings& settings, int answersFlag) {
+                                    const WorksheetSettings& settings, int answersFlag, Paper paper) {
     if (sheets.empty()) return std::string("no sheet to write");
     for (const Worksheet* sheet : sheets) {
         if (!sheet->Puzzle) return std::string(kNoPuzzle);
@@ -62,11 +73,16 @@ std::optional<std::string> WritePdf(const QString& path, const std::vector<const
     writer.setTitle(QString::fromStdString(sheets.size() == 1 ? PrintJobTitle(first) : SheetSetTitle(first, last)));
     writer.setCreator(QString::fromLatin1(kProgramAndVersion));
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // The margins make the page the sheet is laid out on, as a printer's printable page does.
+    const double edge = PaperEdgeMillimetres;
+    writer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(edge, edge, edge, edge),
+                                     QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) return "cannot write '" + path.toStdString() + "'";
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         if (i > 0 && !writer.newPage()) return "cannot add a page to '" + path.toStdString() + "'";
+        // The paper goes on past the page: what the page cannot hold is cut off at its edge.
+        painter.setClipRect(0, 0, writer.width(), writer.height());
         Draw(painter, writer.width(), writer.height(), *sheets[i], settings, answersFlag);
     }
     if (!painter.end()) return "cannot finish '" + path.toStdString() + "'";
@@ -82,15 +98,15 @@ std::string SheetSetTitle(std::int32_t firstNo, std::int32_t lastNo) {
 }
 
 std::optional<std::string> WriteSheetPdf(const std::string& path, const std::vector<const Worksheet*>& sheets,
-                                         const WorksheetSettings& settings, int answersFlag) {
-    return WritePdf(QString::fromStdString(path), sheets, settings, answersFlag);
+                                         const WorksheetSettings& settings, int answersFlag, Paper paper) {
+    return WritePdf(QString::fromStdString(path), sheets, settings, answersFlag, paper);
 }
 
 std::optional<std::string> WriteSheetFile(const std::string& path, const Worksheet& sheet,
                                           const WorksheetSettings& settings, const SheetFileOptions& options) {
     const QString file = QString::fromStdString(path);
     if (file.endsWith(".png", Qt::CaseInsensitive)) return WritePng(file, sheet, settings, options);
-    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {&sheet}, settings, options.answersFlag);
+    if (file.endsWith(".pdf", Qt::CaseInsensitive)) return WritePdf(file, {&sheet}, settings, options.answersFlag, options.paper);
     return "cannot tell the format of '" + path + "': the name must end in .png or .pdf";
 }
 

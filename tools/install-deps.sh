@@ -14,6 +14,7 @@ RUN=(
   libcups2-dev  # the printing service's answer to each print job
   librsvg2-bin  # rsvg-convert: the program's icon from its SVG to the PNG sizes, at build time
   fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho fonts-klee  # grid faces a school wants, offered by name
   qt6-translations-l10n  # Qt's own dialog texts in Japanese (qtbase_ja.qm), loaded at start
 )
 WEB=(

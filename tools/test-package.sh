@@ -34,7 +34,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6printsupport6; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+recommends="cups, fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-klee"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root

@@ -8,10 +8,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+
+#include "FaceNames.h"
 
 namespace nazorio {
 namespace {
@@ -87,6 +91,40 @@ void ShowJapaneseFaces(QFontDialog& chooser) {
     emit writingSystems->activated(QFontDatabase::Japanese);
 }
 
+// The chooser's list of faces: the first of its lists, made before those of styles and sizes.
+QListView* FamilyList(QFontDialog& chooser) { return chooser.findChildren<QListView*>().value(0); }
+
+// The school's faces join the list each time the chooser fills it. Klee One shows every
+// character the grid draws, but fontconfig does not count it as Japanese: it lacks a few
+// of the characters fontconfig asks of a Japanese face. Added last, so the chooser's own
+// indexes into its list hold.
+void OfferSchoolFaces(QFontDialog& chooser) {
+    QListView* list = FamilyList(chooser);
+    auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+    if (!model) return;  // another Qt: its own list stays
+    const auto add = [model] {
+        for (const char* face : SchoolFaces) {
+            const QString name = QString::fromUtf8(face);
+            if (model->stringList().contains(name) || !QFontDatabase::hasFamily(name)) continue;
+            const int row = model->rowCount();
+            model->insertRows(row, 1);
+            model->setData(model->index(row), name);
+        }
+    };
+    QObject::connect(model, &QAbstractItemModel::modelReset, &chooser, add);
+    add();
+}
+
+// Highlights `family` in the chooser when it did not find the face itself among the
+// faces it lists (a face added by OfferSchoolFaces).
+void HighlightFamily(QFontDialog& chooser, const QString& family) {
+    QListView* list = FamilyList(chooser);
+    if (!list || list->currentIndex().data().toString() == family) return;
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, family, 1,
+                                                      Qt::MatchExactly);
+    if (!found.isEmpty()) list->setCurrentIndex(found.first());
+}
+
 }  // namespace
 
 const std::array<TFontColorDialog::NamedColor, 16>& TFontColorDialog::BasicColors() {
@@ -109,6 +147,7 @@ TFontColorDialog::TFontColorDialog(const QFont& font, const QColor& color, QWidg
       colors_(new QButtonGroup(this)),
       colorName_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("フォント"));
+    OfferSchoolFaces(*chooser_);
     ShowJapaneseFaces(*chooser_);
 
     auto* colorBox = new QGroupBox(QStringLiteral("色"), this);
@@ -151,7 +190,9 @@ QFont TFontColorDialog::SelectedFont() const { return chooser_->currentFont(); }
 QColor TFontColorDialog::SelectedColor() const { return color_; }
 
 void TFontColorDialog::Select(const QFont& font, const QColor& color) {
-    chooser_->setCurrentFont(Installed(font));
+    const QFont installed = Installed(font);
+    chooser_->setCurrentFont(installed);
+    HighlightFamily(*chooser_, installed.family());
     ShowColor(color);
     const auto& basic = BasicColors();
     QAbstractButton* match = nullptr;

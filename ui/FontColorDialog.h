@@ -1,6 +1,7 @@
-// The grid-font dialog: Qt's font chooser, limited to faces that can show Japanese, with
-// a colour choice of the sixteen basic colours beside it. It keeps its own font and
-// colour between openings: cancelling returns it to the last confirmed choice.
+// The grid-font dialog: Qt's font chooser, limited to faces that can show Japanese and the
+// school's faces (SchoolFaces) where installed, with a colour choice of the sixteen basic
+// colours beside it. It keeps its own font and colour between openings: cancelling
+// returns it to the last confirmed choice.
 #pragma once
 
 #include <QAbstractButton>

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <optional>
 
 #include "BuildInfo.h"
+#include "Paper.h"
 #include "QtPainterCanvas.h"
 #include "SheetFiles.h"
 
@@ -53,6 +55,27 @@ public:
 private:
     QPrinter& printer_;
     QString name_;
+};
+
+// A sheet written as a PDF is laid out at least PaperEdgeMillimetres inside the paper's
+// edge, as if the paper were a printer's with that much it cannot print; the printer's
+// own margins come back afterwards, however the document ends.
+class PdfMargins {
+public:
+    explicit PdfMargins(QPrinter& printer) : printer_(printer), layout_(printer.pageLayout()) {
+        const QMarginsF own = layout_.margins(QPageLayout::Millimeter);
+        const double edge = PaperEdgeMillimetres;
+        printer_.setPageMargins(QMarginsF(std::max(own.left(), edge), std::max(own.top(), edge),
+                                          std::max(own.right(), edge), std::max(own.bottom(), edge)),
+                                QPageLayout::Millimeter);
+    }
+    ~PdfMargins() { printer_.setPageMargins(layout_.margins(), layout_.units()); }
+    PdfMargins(const PdfMargins&) = delete;
+    PdfMargins& operator=(const PdfMargins&) = delete;
+
+private:
+    QPrinter& printer_;
+    QPageLayout layout_;
 };
 
 QString PreparedFolder(const QString& folder) {
@@ -110,6 +133,8 @@ void PrintJob::PrintDocument(int answersFlag, const DrawSheet& draw, const QStri
     if (!pdfFile.isEmpty()) printer_.setOutputFileName(pdfFile);
     // Set after the output file: a change of output format may carry the layout over anew.
     printer_.setPageOrientation(QPageLayout::Portrait);
+    std::optional<PdfMargins> pdfMargins;
+    if (!pdfFile.isEmpty()) pdfMargins.emplace(printer_);
     const int pageWidth = printer_.width();
     const int pageHeight = printer_.height();
 
@@ -119,6 +144,8 @@ void PrintJob::PrintDocument(int answersFlag, const DrawSheet& draw, const QStri
         const QString name = printer_.printerName().isEmpty() ? QStringLiteral("(なし)") : printer_.printerName();
         Fail(QStringLiteral("印刷を開始できません（プリンター: %1）").arg(name));
     }
+    // A PDF's paper goes on past the page: what the page cannot hold is cut off at its edge.
+    if (!pdfFile.isEmpty()) painter.setClipRect(0, 0, pageWidth, pageHeight);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     try {

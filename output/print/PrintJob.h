@@ -48,6 +48,9 @@ public:
     // - A PDF file chosen in the setup dialog: two files beside it, "<name>_問題.pdf"
     //   and "<name>_解答.pdf" (into it, by title, when the choice is a folder).
     // - No queue at all: two files named after the title in noQueueFolder.
+    // A sheet is laid out on the printer's printable page; in a PDF, at least
+    // PaperEdgeMillimetres inside the paper's edge (the printer's paper and margins
+    // otherwise), and cut off there.
     // Throws PrintError when a document cannot be begun or finished, or the printing
     // service does not take it (the sheets before it stay sent); an exception from
     // `draw` aborts the document and passes through. The printer's output file name is

@@ -31,7 +31,8 @@ SheetRequest Parse(std::vector<std::string> args) {
 
 TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
     const SheetRequest r = Parse({"--question", "q.pdf", "--answer=a.png", "--scale", "3", "--number", "-12",
-                                  "--sentence1", "さがそう", "--sentence2=", "--no-list", "--font", "IPAMincho"});
+                                  "--sentence1", "さがそう", "--sentence2=", "--no-list", "--font", "IPAMincho",
+                                  "--paper", "b4"});
     EXPECT_EQ(r.questionFile, "q.pdf");
     EXPECT_EQ(r.answerFile, "a.png");
     EXPECT_EQ(r.scale, 3);
@@ -40,6 +41,7 @@ TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
     EXPECT_EQ(r.sentence2, "");
     EXPECT_TRUE(r.noList);
     EXPECT_EQ(r.font, "IPAMincho");
+    EXPECT_EQ(r.paper, Paper::B4);
     EXPECT_TRUE(r.Wanted());
 
     const SheetRequest defaults = Parse({});
@@ -48,12 +50,13 @@ TEST(CliSheetOptions, ParseIntoTheSheetRequest) {
     EXPECT_EQ(defaults.number, 1);
     EXPECT_FALSE(defaults.sentence1);
     EXPECT_FALSE(defaults.noList);
+    EXPECT_EQ(defaults.paper, Paper::A4);
 }
 
 TEST(CliSheetOptions, RejectBadValues) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--scale", "0"}, {"--scale", "21"}, {"--scale", "2x"}, {"--number", "2147483648"},
-             {"--number", ""}, {"--no-list=1"}}) {
+             {"--number", ""}, {"--no-list=1"}, {"--paper", "B6"}, {"--paper", "A44"}, {"--paper", ""}}) {
         std::vector<std::string> all = args;
         all.push_back("words.txt");
         CliOptions options;
@@ -77,6 +80,81 @@ TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
     EXPECT_NE(err.str().find("--sentence2"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
+}
+
+TEST(CliSheetOptions, AnUnknownPaperIsRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "CAT\r\nDOG\r\n"));
+    const std::string question = dir.filePath("q.pdf").toStdString();
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--paper", "B6", "--question", question, words.toStdString()}, out, err, WriteRequestedSheets),
+              BadUsage);
+    EXPECT_EQ(err.str(), "nazorio-cli: --paper must be A4, B5, B4 or A3, not 'B6' (see nazorio-cli --help)\n");
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
+}
+
+// Each paper: the page is the paper's size, and no mark comes nearer than 6 mm to its
+// edge, not even a question sentence too long for the page, which is cut off there.
+TEST(CliSheetOptions, EveryPaperCarriesItsSizeAndKeepsSixMillimetresClear) {
+    struct Case {
+        const char* paper;
+        double widthPt, heightPt;  // the paper's size, exactly
+    };
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "ねこ\nいぬ\nうさぎ\nきつね\nたぬき\nりす\nくま\nしか\n"));
+    const std::string longSentence(100, 'W');
+    constexpr int kDpi = 100;
+    const double edge = 6.0 / 25.4 * kDpi;  // 6 mm in pixels
+    for (const Case& c : {Case{"A4", 595.28, 841.89}, Case{"B5", 515.91, 728.50}, Case{"B4", 728.50, 1031.81},
+                          Case{"A3", 841.89, 1190.55}}) {
+        SCOPED_TRACE(c.paper);
+        const QString question = dir.filePath(QStringLiteral("%1q.pdf").arg(c.paper));
+        const QString answer = dir.filePath(QStringLiteral("%1a.pdf").arg(c.paper));
+        std::ostringstream out, err;
+        ASSERT_EQ(RunCli({"--kind", "kanji", "--seed", "3", "--paper", c.paper, "--sentence1", longSentence,
+                          "--question", question.toStdString(), "--answer", answer.toStdString(), words.toStdString()},
+                         out, err, WriteRequestedSheets),
+                  Completed)
+            << err.str();
+        for (const QString& pdf : {question, answer}) {
+            // Qt writes page sizes in whole points.
+            const QSizeF size = testing::PdfPageSize(pdf);
+            EXPECT_NEAR(size.width(), c.widthPt, 0.5);
+            EXPECT_NEAR(size.height(), c.heightPt, 0.5);
+
+            const QImage page = testing::PdfPageImage(pdf, 1, kDpi);
+            ASSERT_FALSE(page.isNull());
+            const QRect ink = testing::ScanPixels(page, testing::IsInk).box;
+            // The pixel that holds the 6 mm line may carry its antialiased edge.
+            const QRect clear = QRect(QPoint(0, 0), page.size()).adjusted(int(edge), int(edge), -int(edge), -int(edge));
+            EXPECT_TRUE(clear.contains(ink)) << ink.left() << "," << ink.top() << " to " << ink.right() << ","
+                                             << ink.bottom() << " on " << page.width() << " x " << page.height();
+            EXPECT_GE(ink.right(), page.width() - 1 - edge - 2) << "the long sentence runs to the 6 mm line";
+        }
+    }
+}
+
+// The school's faces are drawn in the sheets and travel with them.
+TEST(CliSheetOptions, SheetsInTheSchoolFacesEmbedThem) {
+    QTemporaryDir dir;
+    const QString words = dir.filePath("words.txt");
+    ASSERT_TRUE(testing::WriteFile(words, "ねこ\nいぬ\n"));
+    const std::pair<const char*, const char*> faces[] = {
+        {"BIZ UDGothic", "BIZUDGothic-Regular"}, {"BIZ UDMincho", "BIZUDMincho-Regular"}, {"Klee One", "KleeOne-Regular"}};
+    for (const auto& [face, embedded] : faces) {
+        const QString question = dir.filePath(QStringLiteral("q.pdf"));
+        std::ostringstream out, err;
+        ASSERT_EQ(RunCli({"--kind", "hiragana", "--font", face, "--question", question.toStdString(), words.toStdString()},
+                         out, err, WriteRequestedSheets),
+                  Completed)
+            << err.str();
+        const QStringList fonts = testing::PdfEmbeddedFonts(question);
+        EXPECT_TRUE(fonts.contains(QString::fromLatin1(embedded))) << face << ": " << fonts.join('|').toStdString();
+    }
 }
 
 void StartWithoutDisplay(QProcess& cli, const QStringList& args) {

@@ -172,5 +172,31 @@ TEST_F(QtText, SheetFilesComeOutAsPngAndPdf) {
     EXPECT_EQ(WriteSheetFile(png, sheet, settings, {0, 0}), "the PNG scale must be 1 to 20");
 }
 
+// Klee One's space is a quarter of its cell; the grid, centred by a run of spaces, is
+// centred all the same, on an image and on a 600 dpi PDF page alike.
+TEST_F(QtText, AKleeOneGridIsCentredOnImagesAndPdfPages) {
+    QTemporaryDir dir;
+    Worksheet sheet;
+    sheet.GridFontName = "Klee One";
+    WorksheetSettings settings;
+    settings.KindOfCharacter = Hiragana;
+    settings.MojiVisible = 1;
+    std::string row;
+    for (int c = 0; c < settings.YokoMasu; ++c) row += "\x82\xa0";  // あ
+    sheet.Puzzle.emplace(Puzzle::Parts{{}, {}, std::vector<std::string>(15, row), {}, {}, 1, {}});
+    const QString png = dir.filePath("sheet.png");
+    const QString pdf = dir.filePath("sheet.pdf");
+    ASSERT_EQ(WriteSheetFile(png.toStdString(), sheet, settings, {0, 2}), std::nullopt);
+    ASSERT_EQ(WriteSheetFile(pdf.toStdString(), sheet, settings, {0, 2}), std::nullopt);
+    for (const QImage& page : {QImage(png), testing::PdfPageImage(pdf, 1, 50)}) {
+        ASSERT_FALSE(page.isNull());
+        const QRect below(0, page.height() * 2 / 5, page.width(), page.height() * 3 / 5);  // under the word frame
+        const QRect grid = testing::ScanPixels(below, [&](QPoint p) { return testing::IsInk(page.pixelColor(p)); }).box;
+        ASSERT_FALSE(grid.isEmpty());
+        EXPECT_GT(grid.width(), page.width() / 2);
+        EXPECT_NEAR(grid.left(), page.width() - 1 - grid.right(), page.width() / 50) << page.width();
+    }
+}
+
 }  // namespace
 }  // namespace nazorio

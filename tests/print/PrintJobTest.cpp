@@ -15,6 +15,7 @@
 #include "MessageOf.h"
 #include "PdfProbe.h"
 #include "PrintJob.h"
+#include "ImageScan.h"
 #include "QtFiles.h"
 
 namespace nazorio {
@@ -118,6 +119,39 @@ TEST_F(PrintJobTest, FailuresAreReportedAndLeaveNoHalfDrawnSheet) {
     EXPECT_THROW(PrintJob(printer).Print(7, failOnAnswers), std::runtime_error);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out_解答.pdf"))));
     EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("out.pdf")));
+}
+
+// A sheet written as a PDF lies at least 6 mm inside the edge of the paper the setup
+// chose, or further where the printer's own margin is wider, and is cut off there; the
+// printer keeps its margins.
+TEST_F(PrintJobTest, PdfSheetsKeepSixMillimetresClearOnThePrintersPaper) {
+    printer.setPageSize(QPageSize(QPageSize::JisB4));
+    const QMarginsF own(2, 15, 2, 2);
+    ASSERT_TRUE(printer.setPageMargins(own, QPageLayout::Millimeter));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sheets.pdf")));
+    // Black from well outside the page to well outside it on the other side.
+    const DrawSheet flood = [](Canvas& canvas, int width, int height, int) {
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.SetBrushColor(Black);
+        canvas.SetPenWidth(0);
+        canvas.Rectangle(-width, -height, 2 * width, 2 * height);
+    };
+    PrintJob(printer).Print(3, flood);
+
+    const QString question = dir.filePath(QStringLiteral("sheets_問題.pdf"));
+    const QSizeF size = testing::PdfPageSize(question);
+    EXPECT_NEAR(size.width(), 728.50, 0.5);
+    EXPECT_NEAR(size.height(), 1031.81, 0.5);
+    constexpr int kDpi = 50;
+    const auto px = [](double mm) { return mm / 25.4 * kDpi; };
+    const QImage page = testing::PdfPageImage(question, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const QRect ink = testing::ScanPixels(page, testing::IsInk).box;
+    EXPECT_NEAR(ink.left(), px(6), 1.0);
+    EXPECT_NEAR(ink.top(), px(15), 1.0);
+    EXPECT_NEAR(page.width() - 1 - ink.right(), px(6), 1.0);
+    EXPECT_NEAR(page.height() - 1 - ink.bottom(), px(6), 1.0);
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), own);
 }
 
 TEST(SheetFileNameTest, KeepsTheTitleAndReplacesWhatNoFileNameMayHold) {

@@ -188,6 +188,13 @@ TEST_F(WindowPrintTest, WithoutAPrinterTheSheetsGoToTheDocumentsFolder) {
     const QString answer = documents + QStringLiteral("/パズモ(No.7)解答.pdf");
     EXPECT_EQ(testing::PdfInfoField(question, QStringLiteral("Title")), QStringLiteral("パズモ(No.7)"));
     EXPECT_TRUE(testing::PdfText(answer).contains(QStringLiteral("問題No.7")));
+    // No mark nearer than 6 mm to the paper's edge.
+    const QImage page = testing::PdfPageImage(answer, 1, 100);
+    ASSERT_FALSE(page.isNull());
+    const int edge = static_cast<int>(6 / 25.4 * 100);
+    EXPECT_TRUE(QRect(QPoint(0, 0), page.size())
+                    .adjusted(edge, edge, -edge, -edge)
+                    .contains(testing::ScanPixels(page, testing::IsInk).box));
     ASSERT_EQ(answerer->Boxes().size(), 1u) << "the user is told once";
     EXPECT_TRUE(answerer->Boxes()[0].text.contains(QStringLiteral("プリンター")));
     EXPECT_TRUE(answerer->Boxes()[0].text.contains(QDir::toNativeSeparators(question)));

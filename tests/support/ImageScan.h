@@ -21,5 +21,7 @@ PixelScan ScanPixels(const QImage& image, const std::function<bool(QColor)>& mat
 
 // Ink on white paper: darker than mid-grey.
 inline bool IsDark(QColor c) { return c.lightness() < 128; }
+// Any mark on white paper, the faint edge of an antialiased one too.
+inline bool IsInk(QColor c) { return c.lightness() < 250; }
 
 }  // namespace nazorio::testing

@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "FontColorDialog.h"
+#include "FaceNames.h"
 #include "ImageScan.h"
 #include "WindowFixture.h"
 
@@ -111,6 +112,19 @@ protected:
     static QListView* FamilyList(TFontColorDialog& dialog) {
         return dialog.FontChooser()->findChildren<QListView*>().value(0);
     }
+
+    static QStringList ListedFaces(TFontColorDialog& dialog) {
+        QStringList listed;
+        QAbstractItemModel* model = FamilyList(dialog)->model();
+        for (int row = 0; row < model->rowCount(); ++row) listed << model->index(row, 0).data().toString();
+        return listed;
+    }
+
+    static QStringList SchoolFaceNames() {
+        QStringList names;
+        for (const char* face : SchoolFaces) names << QString::fromUtf8(face);
+        return names;
+    }
 };
 
 TEST_F(FontDialogTest, OneEscapeClosesTheWholeDialogAndChangesNothing) {
@@ -171,10 +185,8 @@ TEST_F(FontDialogTest, ReturnInTheFaceListConfirmsTheWholeDialog) {
 
 TEST_F(FontDialogTest, ListsJapaneseFacesWithAJapaneseSampleInAJapaneseDialog) {
     OpenFontDialog([](TFontColorDialog& dialog) {
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        QStringList listed;
-        QAbstractItemModel* model = FamilyList(dialog)->model();
-        for (int row = 0; row < model->rowCount(); ++row) listed << model->index(row, 0).data().toString();
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese) + SchoolFaceNames();
+        const QStringList listed = ListedFaces(dialog);
         EXPECT_FALSE(listed.isEmpty());
         for (const QString& face : listed) EXPECT_TRUE(japanese.contains(face)) << face.toStdString();
         EXPECT_TRUE(listed.contains(QStringLiteral("IPAGothic"))) << listed.join('|').toStdString();
@@ -194,6 +206,33 @@ TEST_F(FontDialogTest, ListsJapaneseFacesWithAJapaneseSampleInAJapaneseDialog) {
         EXPECT_LE(dialog.height(), 680);
         dialog.reject();
     });
+}
+
+// Installed by tools/install-deps.sh. Klee One is not among the faces fontconfig counts
+// as Japanese, and is listed all the same.
+TEST_F(FontDialogTest, TheSchoolFacesAreListedAndKeptLikeAnyOther) {
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Japanese).contains(QStringLiteral("Klee One")))
+        << "fontconfig now counts Klee One as Japanese: this test no longer tests the addition";
+    OpenFontDialog([](TFontColorDialog& dialog) {
+        const QStringList listed = ListedFaces(dialog);
+        for (const QString& face : SchoolFaceNames()) EXPECT_TRUE(listed.contains(face)) << face.toStdString();
+        dialog.FontChooser()->setCurrentFont(QFont(QStringLiteral("IPAMincho")));
+        EXPECT_EQ(ListedFaces(dialog), listed) << "filling the list again keeps them";
+        QListView* list = FamilyList(dialog);
+        list->setCurrentIndex(list->model()->index(static_cast<int>(listed.indexOf(QStringLiteral("Klee One"))), 0));
+        dialog.accept();
+    });
+    EXPECT_EQ(form->Sheet.GridFontName, "Klee One");
+    // Cancelling another choice shows Klee One again, though the chooser cannot find it itself.
+    OpenFontDialog([](TFontColorDialog& dialog) {
+        dialog.FontChooser()->setCurrentFont(QFont(QStringLiteral("IPAMincho")));
+        dialog.reject();
+    });
+    OpenFontDialog([](TFontColorDialog& dialog) {
+        EXPECT_EQ(dialog.SelectedFont().family(), QStringLiteral("Klee One"));
+        dialog.accept();
+    });
+    EXPECT_EQ(form->Sheet.GridFontName, "Klee One");
 }
 
 TEST_F(FontDialogTest, TheChosenColourIsShown) {
