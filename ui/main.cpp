@@ -76,10 +76,11 @@ int main(int argc, char** argv) {
         // No thread to spare: fontconfig sets itself up on first use.
     }
     QApplication app(argc, argv);
-    nazorio::SetUpApplication();
+    nazorio::SetUpNamesAndTexts();
     if (fontconfigSetup.valid()) fontconfigSetup.wait();
 
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
+    nazorio::SetProgramIconAfterFirstPaint(form);
     nazorio::InstallDeveloperFlags(form, QCoreApplication::arguments());
 
     if (const QScreen* screen = form.screen()) {
