@@ -73,11 +73,19 @@ QFrame* MakeBevel(QWidget* parent, QFrame::Shadow shadow, int x, int y, int w, i
     return frame;
 }
 
+// The extent of a label's caption in its own face: for a label without frame, margin or
+// indent, what its sizeHint() is, in one layout of the text where sizeHint() makes three
+// (its own size, then the one-line height and the narrowest width of its minimum size).
+QSize CaptionExtent(const QLabel& label) {
+    return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label.text()).size();
+}
+
 // Labels size themselves to their text, so a caption is never cut off when a
 // substitute face runs a little wider than the layout's.
 QLabel* MakeLabel(QWidget* parent, const char* caption, int x, int y, int w, int h) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setGeometry(x, y, std::max(w, label->sizeHint().width()), std::max(h, label->sizeHint().height()));
+    const QSize extent = CaptionExtent(*label);
+    label->setGeometry(x, y, std::max(w, extent.width()), std::max(h, extent.height()));
     return label;
 }
 
@@ -202,7 +210,7 @@ void TForm1::CreateControls() {
     Label3 = MakeLabel(this, "ﾌﾟﾘﾝﾄ番号", 208, 428, 53, 12);
     Label12 = new QLabel(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ画面↓"), this);
     Label12->setFont(FaceFont(MinchoFace, 13));
-    Label12->setGeometry(451, 4, std::max(91, Label12->sizeHint().width()), 13);
+    Label12->setGeometry(451, 4, std::max(91, CaptionExtent(*Label12).width()), 13);
     SetTextColour(Label12, QColor(0, 128, 128));
 
     EdtQsentence1 = MakeEdit(this, QStringLiteral("下のわくの中にあることばを見つけて、線でかこみましょう。"), 16, 92, 289, 20);
