@@ -1,9 +1,11 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -36,14 +38,42 @@ bool InstallQtJapanese() {
     return QCoreApplication::installTranslator(translator.release());
 }
 
-void SetUpApplication() {
+void SetUpNamesAndTexts() {
     QApplication::setApplicationName(QStringLiteral("nazorio"));
     QApplication::setApplicationDisplayName(QStringLiteral("ナゾリオ"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    QApplication::setWindowIcon(ProgramIcon());
     InstallQtJapanese();
     InstallFontSubstitutions();
 }
+
+void SetUpApplication() {
+    SetUpNamesAndTexts();
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+namespace {
+
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            // Queued, so the frame is painted and handed to the display first.
+            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(ProgramIcon()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void SetProgramIconAfterFirstPaint(QWidget& window) { new IconAfterFirstPaint(window); }  // owned by the window
 
 }  // namespace nazorio

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QWidget>
 
 #include "BuildInfo.h"
 
@@ -24,8 +25,16 @@ QIcon ProgramIcon();
 // false when they cannot be loaded; Qt's English texts then stay.
 bool InstallQtJapanese();
 
-// Names, icon, Japanese dialog texts and font substitutions, once, after the
-// QApplication exists.
+// Names, Japanese dialog texts and font substitutions, once, after the QApplication
+// exists.
+void SetUpNamesAndTexts();
+
+// SetUpNamesAndTexts and the program's icon at once.
 void SetUpApplication();
+
+// Gives the application the program's icon once `window` has painted its first frame.
+// The icon is the desktop's to draw (a title bar, a task switcher), not part of the
+// window's frame, and decoding its sizes is start-up work that frame does not need.
+void SetProgramIconAfterFirstPaint(QWidget& window);
 
 }  // namespace nazorio

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "Application.h"
 #include "BuildInfo.h"
@@ -71,11 +73,19 @@ QFrame* MakeBevel(QWidget* parent, QFrame::Shadow shadow, int x, int y, int w, i
     return frame;
 }
 
+// The extent of a label's caption in its own face: for a label without frame, margin or
+// indent, what its sizeHint() is, in one layout of the text where sizeHint() makes three
+// (its own size, then the one-line height and the narrowest width of its minimum size).
+QSize CaptionExtent(const QLabel& label) {
+    return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label.text()).size();
+}
+
 // Labels size themselves to their text, so a caption is never cut off when a
 // substitute face runs a little wider than the layout's.
 QLabel* MakeLabel(QWidget* parent, const char* caption, int x, int y, int w, int h) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setGeometry(x, y, std::max(w, label->sizeHint().width()), std::max(h, label->sizeHint().height()));
+    const QSize extent = CaptionExtent(*label);
+    label->setGeometry(x, y, std::max(w, extent.width()), std::max(h, extent.height()));
     return label;
 }
 
@@ -102,33 +112,56 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int x, int y, int 
     return Place(new QPushButton(QString::fromUtf8(caption), parent), x, y, w, h);
 }
 
-QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const QIcon& glyph, const char* hint, int x,
-                             int y, int w, int h) {
+// The picture follows once it is drawn (TForm1::ShowPictures).
+QPushButton* MakeGlyphButton(QWidget* parent, const char* caption, const char* hint, int x, int y, int w, int h) {
     auto* button = MakeButton(parent, caption, x, y, w, h);
-    button->setIcon(glyph);
     button->setIconSize(QSize(16, 16));
     button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
+}  // namespace
+
+// The pictures on the buttons. The close button's comes from the style: it looks
+// "window-close" up in the desktop's icon theme, and reading the theme's index costs
+// about as much as building every other control; where the theme has no such icon, the
+// style decodes pictures of its own in three sizes up to 128 pixels, whose memory is
+// the largest part of the controls' page faults. The glyphs are drawn as images, which
+// any thread may draw.
+struct TForm1::Pictures {
+    QIcon close;
+    QImage maintenance, font, preview, print;
+};
+
+namespace {
+
+TForm1::Pictures DrawPictures(const QStyle& style) {
+    TForm1::Pictures pictures;
+    pictures.close = style.standardIcon(QStyle::SP_DialogCloseButton);
+    pictures.maintenance = glyphs::SpannerOverDevice();
+    pictures.font = glyphs::LettersABC();
+    pictures.preview = glyphs::PageUnderMagnifier();
+    pictures.print = glyphs::Printer();
+    return pictures;
+}
+
 // Work done on the other core while the window is built. The font database (shared by
 // all threads, behind one lock) is filled first, while the main thread waits for the
-// accessibility answer (see the constructor). Then the close button's icon: the style
-// takes it from the desktop's icon theme, and reading the theme's index costs about as
-// much as building every other control; where the theme has no such icon, the style
-// reads pictures of its own, and the first picture read without a format loads every
-// image-format plug-in (and libjpeg) to ask each of them. A theme icon looks itself up
-// when first asked whether it is empty. Nothing else touches icon themes until the
-// window waits for this, just before it makes the close button.
-std::future<void> ReadAhead() {
+// accessibility answer (see the constructor). Then the buttons' pictures; a theme icon
+// that the window shows later reads its file with a reader that names no format, which
+// loads every image-format plug-in (and libjpeg) to ask each of them: loaded here too.
+// Nothing else touches icon themes or the glyphs until the window takes the pictures,
+// at the end of its construction.
+std::future<TForm1::Pictures> ReadAhead(const QStyle& style) {
     try {
-        return std::async(std::launch::async, [] {
+        return std::async(std::launch::async, [&style] {
             (void)QFontDatabase::families();
-            (void)QIcon::fromTheme(QStringLiteral("window-close")).isNull();
+            TForm1::Pictures pictures = DrawPictures(style);
             (void)QImageReader(ProgramIconResource(kWindowIconSizes.front())).canRead();
+            return pictures;
         });
     } catch (const std::system_error&) {
-        return {};  // no thread to spare: the window and the style do it all themselves
+        return {};  // no thread to spare: the window draws them itself
     }
 }
 
@@ -141,7 +174,8 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(parent), Random(std::move(random)) {
-    std::future<void> readAhead = ReadAhead();
+    // The application's style exists before the other core asks it for the close picture.
+    std::future<Pictures> pictures = ReadAhead(*style());
     // Whether assistive technology listens: the first control to change would ask, and
     // where no session bus runs, the answer waits about 10 ms for D-Bus to give up. Asked
     // here, that wait goes by while the other core fills the font database.
@@ -149,16 +183,17 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
-    CreateControls(readAhead);
+    CreateControls();
     SetTabOrder();
     ConnectHandlers();
     memWordList->setFocus();
     Guarded([this] { FormCreate(); });
+    ShowPictures(pictures);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls(std::future<void>& readAhead) {
+void TForm1::CreateControls() {
     // Frames first, so that they lie beneath the controls they surround.
     Bevel3 = MakeBevel(this, QFrame::Raised, 38, 8, 195, 31);
     Bevel2 = MakeBevel(this, QFrame::Sunken, 8, 72, 305, 381);
@@ -175,7 +210,7 @@ void TForm1::CreateControls(std::future<void>& readAhead) {
     Label3 = MakeLabel(this, "ﾌﾟﾘﾝﾄ番号", 208, 428, 53, 12);
     Label12 = new QLabel(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ画面↓"), this);
     Label12->setFont(FaceFont(MinchoFace, 13));
-    Label12->setGeometry(451, 4, std::max(91, Label12->sizeHint().width()), 13);
+    Label12->setGeometry(451, 4, std::max(91, CaptionExtent(*Label12).width()), 13);
     SetTextColour(Label12, QColor(0, 128, 128));
 
     EdtQsentence1 = MakeEdit(this, QStringLiteral("下のわくの中にあることばを見つけて、線でかこみましょう。"), 16, 92, 289, 20);
@@ -224,19 +259,27 @@ void TForm1::CreateControls(std::future<void>& readAhead) {
     btnOpen = MakeButton(this, "ﾃﾞｰﾀ読込", 240, 240, 65, 17);
     lbSave = MakeButton(this, "ﾃﾞｰﾀ保存", 240, 260, 65, 17);
 
-    btnMaintenance =
-        MakeGlyphButton(this, "印刷設定", glyphs::SpannerOverDevice(), "印刷の設定を変更", 16, 420, 89, 25);
-    btnFont = MakeGlyphButton(this, "ﾌｫﾝﾄ設定", glyphs::LettersABC(), "印刷の設定を変更", 112, 420, 81, 25);
-    btnPreview =
-        MakeGlyphButton(this, "プレビュー", glyphs::PageUnderMagnifier(), "印刷イメージを見る", 8, 456, 89, 25);
-    btnPrint = MakeGlyphButton(this, "印刷", glyphs::Printer(), "パズモをを印刷", 112, 456, 89, 25);
+    btnMaintenance = MakeGlyphButton(this, "印刷設定", "印刷の設定を変更", 16, 420, 89, 25);
+    btnFont = MakeGlyphButton(this, "ﾌｫﾝﾄ設定", "印刷の設定を変更", 112, 420, 81, 25);
+    btnPreview = MakeGlyphButton(this, "プレビュー", "印刷イメージを見る", 8, 456, 89, 25);
+    btnPrint = MakeGlyphButton(this, "印刷", "パズモをを印刷", 112, 456, 89, 25);
     QFont buttonFont = font();  // the window's face, a pixel taller
     buttonFont.setPixelSize(13);
     for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
-    if (readAhead.valid()) readAhead.wait();
-    btnClose = MakeGlyphButton(this, "終了", style()->standardIcon(QStyle::SP_DialogCloseButton), "プログラムを終了",
-                               232, 456, 81, 28);
+    btnClose = MakeGlyphButton(this, "終了", "プログラムを終了", 232, 456, 81, 28);
+}
+
+void TForm1::ShowPictures(std::future<Pictures>& readAhead) {
+    Pictures pictures = readAhead.valid() ? readAhead.get() : DrawPictures(*style());
+    // A platform that makes no pixmaps off the GUI thread leaves the style's pictures
+    // empty: ask the style again here.
+    if (pictures.close.pixmap(16).isNull()) pictures.close = style()->standardIcon(QStyle::SP_DialogCloseButton);
+    btnClose->setIcon(pictures.close);
+    btnMaintenance->setIcon(QIcon(QPixmap::fromImage(std::move(pictures.maintenance))));
+    btnFont->setIcon(QIcon(QPixmap::fromImage(std::move(pictures.font))));
+    btnPreview->setIcon(QIcon(QPixmap::fromImage(std::move(pictures.preview))));
+    btnPrint->setIcon(QIcon(QPixmap::fromImage(std::move(pictures.print))));
 }
 
 void TForm1::SetTabOrder() {

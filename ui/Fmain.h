@@ -51,6 +51,9 @@ public:
     // nothing before the first puzzle.
     void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
 
+    // The buttons' pictures, drawn on the other core while the window is built.
+    struct Pictures;
+
     // Handlers of the window itself.
     void FormCreate();
     void FormClose();
@@ -127,9 +130,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // readAhead: the font database, icon theme and image plug-ins being read on the
-    // other core; waited for before the close button takes the style's icon.
-    void CreateControls(std::future<void>& readAhead);
+    void CreateControls();
+    // Puts the pictures on the buttons once the other core has them (or draws them here).
+    void ShowPictures(std::future<Pictures>& readAhead);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);

@@ -2,25 +2,25 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace nazorio::glyphs {
 
 namespace {
 constexpr int kSize = 16;
 
+// The format a transparent-filled raster pixmap takes, so that the picture is the same.
 template <class Draw>
-QIcon Make(Draw draw) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage Make(Draw draw) {
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     draw(p);
     p.end();
-    return QIcon(pixmap);
+    return image;
 }
 }  // namespace
 
-QIcon PageUnderMagnifier() {
+QImage PageUnderMagnifier() {
     return Make([](QPainter& p) {
         // The page, with a folded corner and a few lines of text.
         p.setPen(Qt::black);
@@ -40,7 +40,7 @@ QIcon PageUnderMagnifier() {
     });
 }
 
-QIcon Printer() {
+QImage Printer() {
     return Make([](QPainter& p) {
         p.setPen(Qt::black);
         // Paper coming out at the top.
@@ -58,7 +58,7 @@ QIcon Printer() {
     });
 }
 
-QIcon SpannerOverDevice() {
+QImage SpannerOverDevice() {
     return Make([](QPainter& p) {
         // The device: a small box with a slot.
         p.setPen(Qt::black);
@@ -79,7 +79,7 @@ QIcon SpannerOverDevice() {
     });
 }
 
-QIcon LettersABC() {
+QImage LettersABC() {
     // Drawn as strokes rather than text: no font has to load for a 16-pixel picture.
     return Make([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);

@@ -76,10 +76,13 @@ int main(int argc, char** argv) {
         // No thread to spare: fontconfig sets itself up on first use.
     }
     QApplication app(argc, argv);
-    nazorio::SetUpApplication();
+    nazorio::SetUpNamesAndTexts();
     if (fontconfigSetup.valid()) fontconfigSetup.wait();
 
     nazorio::TForm1 form;  // runs FormCreate once its controls exist
+    // The flags' filter, installed last, sees the first paint first: a timed start ends
+    // before the icon is decoded, as start-up ends with the first frame.
+    nazorio::SetProgramIconAfterFirstPaint(form);
     nazorio::InstallDeveloperFlags(form, QCoreApplication::arguments());
 
     if (const QScreen* screen = form.screen()) {

@@ -1,6 +1,7 @@
 // The program's icon and names, Qt's own dialogs speaking Japanese, and the grid-font
 // dialog: one Escape closes all of it, it lists the faces that show Japanese, it fits a
 // small screen.
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -42,6 +43,23 @@ TEST_F(WindowTest, WindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
     EXPECT_GT(ScanPixels(icon.pixmap(32).toImage(), red).count, 3);
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("jp.nazorio.nazorio"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("nazorio"));
+}
+
+TEST_F(WindowTest, TheProgramsIconArrivesAfterTheFirstFrame) {
+    // The program gives its icon once the window has painted, not before.
+    const QIcon programs = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    QWidget window;
+    window.resize(40, 30);
+    SetProgramIconAfterFirstPaint(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+    for (const int size : {16, 24, 32, 48, 64})
+        EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(size, size))) << size;
+    QApplication::setWindowIcon(programs);
 }
 
 TEST_F(WindowTest, FileDialogsSpeakJapanese) {

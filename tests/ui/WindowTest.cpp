@@ -64,6 +64,19 @@ TEST_F(WindowTest, ResizingMovesNothing) {
         EXPECT_EQ(it.key()->geometry(), it.value()) << it.key()->metaObject()->className();
 }
 
+TEST_F(WindowTest, NoCaptionIsCutOff) {
+    // Each label is at least as wide as Qt sizes it for its caption in its own face, and
+    // as tall, but for the preview's heading, whose height the layout fixes.
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 7);
+    for (const QLabel* label : labels) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        if (label != form->Label12) {
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(WindowTest, ControlsShowTheStandInFacesAtTheirCharacterHeights) {
     const struct {
         QWidget* control;
