@@ -104,7 +104,7 @@
         case 'fc': s.ink = op.slice(1); break;
         case 'R': {
           const [, x1, y1, x2, y2] = op;
-          if (x2 > x1 && y2 > y1) surface.rect(x1, y1, x2 - x1, y2 - y1, s);
+          if (x2 > x1 && y2 > y1) surface.rect(x1, y1, x2 - x1, y2 - y1, hidesOwnStroke(s) ? Object.assign({}, s, { width: 0 }) : s);
           break;
         }
         case 'P': {
@@ -118,6 +118,14 @@
           break;
       }
     }
+    if (surface.end) surface.end();
+  }
+
+  // A rectangle's pen lies inside it, so a pen of the brush's own colour over a solid
+  // brush changes no pixel: the page's white dotted frame. Left out, since a print to
+  // PDF would otherwise carry each of its dots (some 12,000 a sheet) as a path of its own.
+  function hidesOwnStroke(s) {
+    return !s.clear && s.pen[0] === s.brush[0] && s.pen[1] === s.brush[1] && s.pen[2] === s.brush[2];
   }
 
   // The pen of a rectangle lies inside it: its stroke runs half a pen inside the edge.
@@ -177,21 +185,42 @@
       'stroke-dasharray': s.dot && band > 0 ? band + ' ' + band : 'none',
       'stroke-linejoin': 'miter',
     });
+    // A row of one-character texts on one baseline, in one font and ink (a grid row), is
+    // one text element with an x for each character: a print to PDF tags every text
+    // element, and one a cell made a class set's PDF several megabytes larger.
+    let run = null;
+    const flush = () => {
+      if (!run) return;
+      const t = add('text', { x: run.xs.join(' '), y: run.y, fill: run.fill, 'font-size': run.font.px, 'font-family': run.font.family });
+      t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
+      t.textContent = run.text;
+      run = null;
+    };
     return {
       rect(x, y, w, h, s) {
+        flush();
         if (!s.clear) add('rect', { x, y, width: w, height: h, fill: rgb(s.brush) });
         if (s.width <= 0) return;
         const r = innerRect(x, y, w, h, s.width);
         add('rect', Object.assign({ x: r.x, y: r.y, width: r.w, height: r.h }, paint(Object.assign({}, s, { clear: true }), r.band)));
       },
       polygon(points, s) {
+        flush();
         add('polygon', Object.assign({ points: points.map((p) => p.join(',')).join(' ') }, paint(s, Math.max(s.width, 0))));
       },
       text(x, y, str, font, s) {
-        const t = add('text', { x, y: y + font.ascent, fill: rgb(s.ink), 'font-size': font.px, 'font-family': font.family });
-        t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
-        t.textContent = str;
+        const fill = rgb(s.ink);
+        const baseline = y + font.ascent;
+        const one = str.length === 1;
+        if (run && one && run.one && run.y === baseline && run.font === font && run.fill === fill) {
+          run.xs.push(x);
+          run.text += str;
+          return;
+        }
+        flush();
+        run = { xs: [x], y: baseline, font, fill, text: str, one };
       },
+      end() { flush(); },
     };
   }
 
@@ -218,6 +247,7 @@
     printing: null,    // { number, count } of the sheets being printed, between preparing and finishing a print
     title: document.title,  // the page's own title, given back after printing
     lastPreviewMs: 0,
+    lastPrintMs: 0,    // preparing the sheets of the last print
     firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
   };
 
@@ -337,6 +367,12 @@
   // set is the set nazorio-cli --count makes from the previewed seed and settings: its
   // first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
+    const start = performance.now();
+    const ready = prepareSheets();
+    state.lastPrintMs = performance.now() - start;
+    return ready;
+  }
+  function prepareSheets() {
     form.printPages.replaceChildren();  // never the sheets of an earlier print
     if (!state.puzzle) return false;
     const number = strToInt(form.number.value);
@@ -546,6 +582,7 @@
     puzzle: () => (state.puzzle ? state.puzzle.json : null),
     seed: () => (state.puzzle ? state.puzzle.seed : null),
     lastPreviewMs: () => state.lastPreviewMs,
+    lastPrintMs: () => state.lastPrintMs,
     firstPreviewAt: () => state.firstPreviewAt,
     wordFileBytes: () => fileBytesFromMemo(form.words.value),
     loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
