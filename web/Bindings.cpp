@@ -70,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 // array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
                                                   int yoko, const char* seedText, const char* memoText, int count) {
-    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "部数は1から40までです");
+    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "問題の数（ちがう問題）は1から40までです");
     const std::string_view seedView(seedText);
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(seedView.data(), seedView.data() + seedView.size(), seed);
@@ -116,6 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answe
     sheet.PrintNo = printNo;
     sheet.GridFontName = gridFace;
     sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    sheet.MarkAnswerSheet = true;  // the page's answer sheets say so: they are printed apart from the questions
     web::PageCanvas canvas;
     MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, settings);
     return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");

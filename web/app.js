@@ -12,6 +12,7 @@
   const PRINT_W = 4960;
   const PRINT_H = 7016;
   const MAX_TEXT = 2000;
+  const MAX_COPIES = 40;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
   // The faces the sheets name, with installed faces of the same kind after them.
@@ -33,7 +34,7 @@
     sentence1: $('sentence1'), sentence2: $('sentence2'), words: $('words'),
     cols: $('cols'), colsRange: $('colsRange'), rows: $('rows'), rowsRange: $('rowsRange'),
     tate: $('tate'), naname: $('naname'), yoko: $('yoko'),
-    number: $('number'), copies: $('copies'), face: $('face'), color: $('color'),
+    number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'),
   };
@@ -349,9 +350,14 @@
     if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
   }
 
+  // The number of different puzzles to print, by the window's integer rule; null when
+  // the field holds no whole number from 1 to MAX_COPIES.
   function copiesWanted() {
-    const n = parseInt(form.copies.value, 10);
-    return Number.isFinite(n) ? Math.min(40, Math.max(1, n)) : 1;
+    const n = strToInt(form.copies.value);
+    return n !== null && n >= 1 && n <= MAX_COPIES ? n : null;
+  }
+  function copiesMessage(text) {
+    return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。「' + text + '」は使えません';
   }
 
   function sheetSvg(ops) {
@@ -363,9 +369,10 @@
     return svg;
   }
 
-  // The sheets to print: for each puzzle a question sheet and its answer sheet. A class
-  // set is the set nazorio-cli --count makes from the previewed seed and settings: its
-  // first puzzle is the previewed one, and the numbers go up by one a puzzle.
+  // The sheets to print: every question sheet, then every answer sheet in the same order,
+  // or only the one kind chosen, so that a class set comes off the printer ready to hand
+  // out. A class set is the set nazorio-cli --count makes from the previewed seed and
+  // settings: its first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
     const start = performance.now();
     const ready = prepareSheets();
@@ -377,8 +384,9 @@
     if (!state.puzzle) return false;
     const number = strToInt(form.number.value);
     if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
-    clearMessage();
     const copies = copiesWanted();
+    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return false; }
+    clearMessage();
     let count = 1;
     if (copies > 1) {
       const set = generate(state.puzzle.seed, state.puzzle.request, copies);
@@ -387,22 +395,27 @@
       const warning = set[count - 1].warning;
       if (warning) showMessage(warning, false);
     }
+    const sheets = form.sheets.value;
+    const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
     const pages = [];
-    for (let k = 0; k < count; ++k) {
-      const question = render(k, 0, PRINT_W, PRINT_H, (number + k) | 0);
-      const answer = render(k, 1, PRINT_W, PRINT_H, (number + k) | 0);
-      if (!question || !answer) return false;
-      pages.push(sheetSvg(question), sheetSvg(answer));
+    for (const answers of flags) {
+      for (let k = 0; k < count; ++k) {
+        const ops = render(k, answers, PRINT_W, PRINT_H, (number + k) | 0);
+        if (!ops) return false;
+        pages.push(sheetSvg(ops));
+      }
     }
     form.printPages.replaceChildren(...pages);
-    state.printing = { number, count };
+    // Questions alone leave the number, so that the answers printed next match them.
+    state.printing = { number, count: sheets === 'questions' ? 0 : count };
     state.title = document.title;
     document.title = 'パズモ(No.' + number + ')';
     return true;
   }
 
   // After printing: the title back, and the next number, as the window does after its two
-  // jobs (after a class set, the number after its last puzzle's).
+  // jobs (after a class set, the number after its last puzzle's; after questions alone,
+  // the same number).
   function finishPrint() {
     if (state.printing === null) return;
     document.title = state.title;
@@ -498,8 +511,9 @@
     }
     const number = text('number');
     if (number !== null && strToInt(number) !== null) { form.number.value = number; state.printNo = strToInt(number); }
-    const copies = fields.has('copies') ? clampInt(fields.get('copies'), 1, 40) : null;
-    if (copies !== null) form.copies.value = copies;
+    // A link's copies stays as it came: a value out of range is said when printing.
+    const copies = text('copies');
+    if (copies !== null) form.copies.value = copies.slice(0, 12);
     const list = text('list');
     if (list === 'hide' || list === 'show') setSelected('list', list === 'hide' ? 1 : 0);
     const s1 = text('s1');
@@ -543,6 +557,9 @@
     pairSize(form.rows, form.rowsRange);
     form.preview.addEventListener('click', () => preview(null));
     form.print.addEventListener('click', print);
+    form.copies.addEventListener('change', () => {
+      if (copiesWanted() === null) showMessage(copiesMessage(form.copies.value), true); else clearMessage();
+    });
     $('clear').addEventListener('click', () => { form.words.value = ''; });
     $('toLower').addEventListener('click', () => convert(0));
     $('toUpper').addEventListener('click', () => convert(1));

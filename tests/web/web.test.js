@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { launchChromium, pageUrl } = require('./chromium');
+const { pdfInfo, pdfText, pixelsAdded } = require('./pdf');
 
 const CLI = process.env.NAZORIO_CLI;
 const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
@@ -178,34 +179,6 @@ test('one core: the page\'s grid and answers equal nazorio-cli\'s for the same s
   }
 });
 
-function pdfInfo(file) {
-  return execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-}
-// Page n of a PDF as a gray image: one byte a pixel.
-function pdfPageGray(file, n) {
-  const out = path.join(scratch, 'page');
-  execFileSync('pdftoppm', ['-gray', '-r', '72', '-f', String(n), '-l', String(n), '-singlefile', file, out]);
-  const bytes = fs.readFileSync(out + '.pgm');
-  fs.rmSync(out + '.pgm');
-  // Binary PGM: three header lines (magic, size, maximum), then the pixels.
-  let offset = 0;
-  for (let lines = 0; lines < 3; ++offset) if (bytes[offset] === 0x0a) ++lines;
-  return bytes.subarray(offset);
-}
-// Pixels that page b darkens against page a: what the answer sheet adds to the question sheet.
-function pixelsAdded(file, a, b) {
-  const question = pdfPageGray(file, a);
-  const answer = pdfPageGray(file, b);
-  let added = 0;
-  let removed = 0;
-  for (let i = 0; i < question.length; ++i) {
-    if (answer[i] + 64 < question[i]) ++added;
-    if (question[i] + 64 < answer[i]) ++removed;
-  }
-  return { added, removed };
-}
-const pdfText = (file, n) => execFileSync('pdftotext', ['-f', String(n), '-l', String(n), file, '-'], { encoding: 'utf8' });
-
 test('print to PDF: question and answer sheets per puzzle, A4 portrait, titled, number advanced', async () => {
   const words = ['りんご', 'みかん', 'ぶどう'];
   const wordFile = path.join(scratch, 'set-words.txt');
@@ -226,19 +199,22 @@ test('print to PDF: question and answer sheets per puzzle, A4 portrait, titled, 
     assert.match(page.url(), new RegExp('number=' + (3 + copies)));
     assert.match(page.url(), /words=%E3%82%8A/, 'the link keeps the previewed words');
 
-    // The class set is nazorio-cli's for the same seed: grid k on sheets 2k+1 and 2k+2, numbered upwards.
+    // The class set is nazorio-cli's for the same seed: grid k on sheet k + 1 and, after all
+    // the questions, on sheet copies + k + 1, numbered upwards.
     const set = copies === 1 ? [shown] : JSON.parse(execFileSync(CLI, ['--kind', 'hiragana', '--seed', '5',
       '--count', String(copies), wordFile], { encoding: 'utf8' }));
     assert.equal(set.length, copies);
     assert.deepEqual(set[0], shown, 'the first puzzle of the set is the previewed one');
     const squeeze = (s) => s.replace(/\s+/g, '');
     for (let k = 0; k < copies; ++k) {
-      const question = pdfText(file, 2 * k + 1);
+      const question = pdfText(file, k + 1);
       assert.ok(squeeze(question).includes(squeeze(set[k].grid.join(''))), 'puzzle ' + (k + 1) + ': its grid is text in the PDF');
       assert.ok(question.includes('問題No.' + (3 + k)));
       assert.ok(squeeze(question).includes(words.join('')) && !question.includes('すいか'), 'the previewed words');
-      assert.equal(squeeze(pdfText(file, 2 * k + 2)), squeeze(question), 'the answer sheet holds the same text');
-      const { added, removed } = pixelsAdded(file, 2 * k + 1, 2 * k + 2);
+      const numbered = '問題No.' + (3 + k);
+      assert.equal(squeeze(pdfText(file, copies + k + 1)), squeeze(question).replace(numbered, numbered + '解答'),
+        'the answer sheet holds the same text, marked 解答');
+      const { added, removed } = pixelsAdded(file, k + 1, copies + k + 1);
       assert.ok(added > 100 && removed === 0, 'puzzle ' + (k + 1) + ': the answer page only adds the outlines (' + added + ' added, ' + removed + ' removed)');
     }
     await page.close();
