@@ -21,12 +21,16 @@ std::optional<std::string> ReadWordFile(const std::string& path, std::string& wo
         bytes.append(buffer, std::min(n, most - bytes.size()));
     }
     if (std::ferror(file.get())) return "cannot read '" + path + "': " + std::strerror(errno);
-    auto decoded = text::WordFileText(bytes);
-    if (!decoded) {
+    text::WordFileRead read = text::WordFileText(bytes);
+    if (read.fault == text::WordFileFault::TooBig) {
         return "'" + path + "' is over the word-list limit of " + std::to_string(text::WordFileLimitBytes) +
                " bytes (line ends counted as CR LF); a word list is far smaller";
     }
-    words = *std::move(decoded);
+    if (read.fault == text::WordFileFault::NotText) {
+        return "'" + path + "' holds NUL bytes, so it is no text file; a word list is text in code page 932, "
+               "UTF-8, or UTF-16 with a byte-order mark";
+    }
+    words = std::move(read.text);
     return std::nullopt;
 }
 

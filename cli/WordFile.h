@@ -7,9 +7,10 @@
 
 namespace nazorio::cli {
 
-// Reads the file as word-list text (text::WordFileText: UTF-8 or code page 932, LF line
-// ends), never beyond one byte over the word-list limit. Returns an error naming the
-// file when it cannot be read or is over the limit, or nothing when `words` holds it.
+// Reads the file as word-list text (text::WordFileText: UTF-16, UTF-8 or code page 932,
+// LF line ends), never beyond one byte over the word-list limit. Returns an error naming
+// the file when it cannot be read, is over the limit or is no text (it holds a NUL), or
+// nothing when `words` holds it.
 std::optional<std::string> ReadWordFile(const std::string& path, std::string& words);
 
 }  // namespace nazorio::cli

@@ -36,7 +36,7 @@
     tate: $('tate'), naname: $('naname'), yoko: $('yoko'),
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
-    printPages: $('printPages'), loadFile: $('loadFile'),
+    printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -439,16 +439,18 @@
     if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
   }
 
-  function memoFromFileBytes(bytes) {
+  function memoFromFileBytes(bytes, name) {
     const ptr = core._malloc(Math.max(bytes.length, 1));
     try {
       core.HEAPU8.set(bytes, ptr);
-      return call('nazorio_read_word_file', ['number', 'number', 'number'], [session, ptr, bytes.length]);
+      return call('nazorio_read_word_file', ['number', 'number', 'number', 'string'], [session, ptr, bytes.length, name]);
     } finally { core._free(ptr); }
   }
 
+  // The file's bytes in the encoding chosen beside ﾃﾞｰﾀ保存.
   function fileBytesFromMemo(text) {
-    const reply = call('nazorio_write_word_file', ['number', 'string'], [session, text]);
+    const utf8 = form.saveEncoding.value === 'utf8' ? 1 : 0;
+    const reply = call('nazorio_write_word_file', ['number', 'string', 'number'], [session, text, utf8]);
     if (reply.error) return reply;
     const ptr = core.ccall('nazorio_bytes', 'number', ['number'], [session]);
     const length = core.ccall('nazorio_bytes_length', 'number', ['number'], [session]);
@@ -458,7 +460,7 @@
   function loadFile(file) {
     clearMessage();
     file.arrayBuffer().then((buffer) => {
-      const reply = memoFromFileBytes(new Uint8Array(buffer));
+      const reply = memoFromFileBytes(new Uint8Array(buffer), file.name);
       if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
     }, () => showMessage('ファイル "' + file.name + '" は開けません。', true));
   }
@@ -602,6 +604,6 @@
     lastPrintMs: () => state.lastPrintMs,
     firstPreviewAt: () => state.firstPreviewAt,
     wordFileBytes: () => fileBytesFromMemo(form.words.value),
-    loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
+    loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes), 'bytes'); if (!r.error) form.words.value = r.text; return r; },
   };
 })();

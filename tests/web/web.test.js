@@ -10,6 +10,7 @@ const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { launchChromium, pageUrl } = require('./chromium');
 const { pdfInfo, pdfText, pixelsAdded } = require('./pdf');
+const { downloadsInto } = require('./downloads');
 
 const CLI = process.env.NAZORIO_CLI;
 const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
@@ -223,20 +224,8 @@ test('print to PDF: question and answer sheets per puzzle, A4 portrait, titled, 
 
 test('word-list files: code page 932 and UTF-8 load, and save as code page 932 with CR LF', async () => {
   const { page } = await openPage();
-  const client = await page.createCDPSession();
   const downloads = fs.mkdtempSync(path.join(scratch, 'dl-'));
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-  // Chromium names the file before it has written it: wait for its own word that the download is complete.
-  const downloaded = () => new Promise((resolve, reject) => {
-    const timer = setTimeout(() => { client.off('Browser.downloadProgress', seen); reject(new Error('no download completed in 10 s')); }, 10000);
-    function seen(e) {
-      if (e.state === 'inProgress') return;
-      client.off('Browser.downloadProgress', seen);
-      clearTimeout(timer);
-      e.state === 'completed' ? resolve() : reject(new Error('download ' + e.state));
-    }
-    client.on('Browser.downloadProgress', seen);
-  });
+  const downloaded = await downloadsInto(page, downloads);
 
   const memo = 'りんご\n～①ＡＢＣ\n  blank  \n\nカタカナ\n';
   const cp932 = execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: memo.replace(/\n/g, '\r\n') });
