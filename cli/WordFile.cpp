@@ -10,7 +10,7 @@
 
 namespace nazorio::cli {
 
-std::optional<std::string> ReadWordFile(const std::string& path, std::string& words) {
+std::optional<std::string> ReadWordFile(const std::string& path, std::string& words, text::WordFileEncoding* encoding) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return "cannot read '" + path + "': " + std::strerror(errno);
     constexpr std::size_t most = text::WordFileLimitBytes + 1;  // one byte over tells the file is too big
@@ -31,6 +31,7 @@ std::optional<std::string> ReadWordFile(const std::string& path, std::string& wo
                "UTF-8, or UTF-16 with a byte-order mark";
     }
     words = std::move(read.text);
+    if (encoding) *encoding = text::WordFileEncodingOf(bytes);
     return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# bench-web.sh: builds the browser edition and prints its speed and size figures.
+# bench-web.sh: builds the browser edition and prints its speed and size figures: the
+# preview (preview-speed.js) and a 40-puzzle class set printed to PDF (print-speed.js).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "core (wasm inside its script) $(wc -c < build/web/page/nazorio-core.js) bytes, app.js $(wc -c < build/web/page/app.js) bytes"
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js
+NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
