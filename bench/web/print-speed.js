@@ -24,7 +24,7 @@ const fmt = (xs, unit) => 'median ' + median(xs).toFixed(unit === 'ms' ? 0 : 2) 
         '&words=りんご,みかん,ぶどう,いちご,すいか,めろん'));
       await page.waitForSelector('html[data-ready="1"]');
       const start = process.hrtime.bigint();
-      const pdf = await page.pdf({ preferCSSPageSize: true });
+      const pdf = await page.pdf({ preferCSSPageSize: true, timeout: 0 });
       whole.push(Number(process.hrtime.bigint() - start) / 1e6);
       prepare.push(await page.evaluate(() => window.nazorio.lastPrintMs()));
       sizes.push(pdf.length / 1e6);
