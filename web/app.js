@@ -357,7 +357,7 @@
     return n !== null && n >= 1 && n <= MAX_COPIES ? n : null;
   }
   function copiesMessage(text) {
-    return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。「' + text + '」は使えません';
+    return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。' + (text === '' ? '' : '「' + text + '」は使えません');
   }
 
   function sheetSvg(ops) {
@@ -559,8 +559,10 @@
     pairSize(form.rows, form.rowsRange);
     form.preview.addEventListener('click', () => preview(null));
     form.print.addEventListener('click', print);
+    // Said as soon as the field is left; once mended, only that message goes.
     form.copies.addEventListener('change', () => {
-      if (copiesWanted() === null) showMessage(copiesMessage(form.copies.value), true); else clearMessage();
+      if (copiesWanted() === null) showMessage(copiesMessage(form.copies.value), true);
+      else if (!form.message.hidden && form.message.textContent.startsWith(copiesMessage(''))) clearMessage();
     });
     $('clear').addEventListener('click', () => { form.words.value = ''; });
     $('toLower').addEventListener('click', () => convert(0));

@@ -69,12 +69,14 @@ test('the number of puzzles: its label says what it does, and a value it cannot 
   for (const value of ['41', '0', '-3', 'abc', '2.5', '']) {
     await page.$eval('#copies', (e, v) => { e.value = v; }, value);
     await page.click('#print');
-    assert.equal(await message(page), '問題の数（ちがう問題）には1から40までの整数を入れて下さい。「' + value + '」は使えません', value);
+    assert.equal(await message(page), '問題の数（ちがう問題）には1から40までの整数を入れて下さい。' +
+      (value === '' ? '' : '「' + value + '」は使えません'), value);
     assert.equal(await page.$eval('#printPages', (e) => e.childElementCount), 0, value + ': nothing to print');
     assert.equal(await fieldValue(page, 'copies'), value, 'the field keeps what was typed');
     assert.equal(await fieldValue(page, 'number'), '1');
   }
-  // Said as soon as the field is left, and gone once the value is one it takes.
+  // Said as soon as the field is left, and gone once the value is one it takes; another
+  // message stays.
   await page.$eval('#copies', (e) => { e.value = ''; });
   await page.type('#copies', '50');
   await page.click('#words');
@@ -83,6 +85,12 @@ test('the number of puzzles: its label says what it does, and a value it cannot 
   await page.type('#copies', '40');
   await page.click('#words');
   assert.equal(await message(page), '');
+  await page.$eval('#number', (e) => { e.value = 'x'; });
+  await page.click('#print');
+  await page.$eval('#copies', (e) => { e.value = ''; });
+  await page.type('#copies', '2');
+  await page.click('#words');
+  assert.equal(await message(page), "'x' は整数ではありません");
   await page.close();
 });
 
