@@ -30,7 +30,7 @@ PuzzleRequest RequestOf(const CliOptions& options, std::string words) {
 }
 
 // The command's English for what the request could not take.
-std::string RequestErrorText(const RequestError& error, const std::string& wordFile) {
+std::string RequestErrorText(const RequestError& error, const std::string& wordFile, text::WordFileEncoding encoding) {
     const auto lacking = [&](const std::string& where) {
         return where + " holds " + text::CharToUtf8(error.character) + ", which code page 932 does not have";
     };
@@ -41,7 +41,10 @@ std::string RequestErrorText(const RequestError& error, const std::string& wordF
     case RequestFault::Sentence2: return lacking("--sentence2");
     case RequestFault::WordLine: {
         const std::string where = "'" + wordFile + "' line " + std::to_string(error.line + 1);
-        if (error.character == 0xFFFD) return where + " is not valid UTF-8 text";
+        if (error.character == 0xFFFD) {
+            const bool utf16 = encoding == text::WordFileEncoding::Utf16Le || encoding == text::WordFileEncoding::Utf16Be;
+            return where + (utf16 ? " is not valid UTF-16 text" : " is not valid UTF-8 text");
+        }
         return where + ": the character " + text::CharToUtf8(error.character) + " (" +
                text::CodePointName(error.character) + ") has no code page 932 form; replace it or remove it";
     }
@@ -69,10 +72,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (options.sheets.Wanted() && !writeSheets) throw std::invalid_argument("RunCli: sheets asked for, and no writer");
     std::string words;
-    if (auto error = ReadWordFile(options.wordFile, words)) return Fail(err, *error);
+    text::WordFileEncoding encoding{};
+    if (auto error = ReadWordFile(options.wordFile, words, &encoding)) return Fail(err, *error);
     WorksheetSettings settings;
     if (auto error = MakeSettings(RequestOf(options, std::move(words)), settings)) {
-        return Fail(err, RequestErrorText(*error, options.wordFile));
+        return Fail(err, RequestErrorText(*error, options.wordFile, encoding));
     }
 
     // One random source for the whole set, so a seed gives the same set, and the first

@@ -1,7 +1,8 @@
 // Word-list file bytes -> the memo -> file bytes -> the memo: what loads and is saved
 // again loads to the same text, or saving refuses with the message naming the
-// character. The headless command reads the same bytes to the same lines. The size
-// limit is left to the unit tests: a megabyte on every run would stall the search.
+// character; a file holding a NUL is refused with the message naming it. The headless
+// command reads the same bytes to the same lines. The size limit is left to the unit
+// tests: a megabyte on every run would stall the search.
 #include <QApplication>
 
 #include <cstddef>
@@ -30,11 +31,13 @@ QString ThroughMemo(const QString& text) {
     return memo.toPlainText();
 }
 
-std::optional<QString> Load(const QByteArray& bytes) {
+// The memo's text, or nothing and the box's text when the window refuses the file.
+std::optional<QString> Load(const QByteArray& bytes, std::string* refusal = nullptr) {
     try {
-        return WordListMemoText(bytes);
-    } catch (const UserError&) {
-        return std::nullopt;  // too big: the only refusal, and no small input is
+        return WordListMemoText(bytes, QStringLiteral("w.txt"));
+    } catch (const UserError& error) {
+        if (refusal) *refusal = error.what();
+        return std::nullopt;
     }
 }
 
@@ -47,9 +50,9 @@ std::string Units(const QString& text) {
 
 // The headless command's lines (the file's text through the settings request) and the
 // window's agree on every file both can read.
-void CompareWithCommand(const std::string& bytes, const QString& memoText) {
+void CompareWithCommand(const std::string& fileText, const QString& memoText) {
     PuzzleRequest request;
-    request.words = *text::WordFileText(bytes);
+    request.words = fileText;
     WorksheetSettings command;
     const bool commandReads = !MakeSettings(request, command).has_value();
     bool windowEncodes = true;
@@ -73,9 +76,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const auto text = Load(QByteArray::fromStdString(bytes));
-    FUZZ_CHECK(text.has_value(), "a small file always loads");
-    CompareWithCommand(bytes, *text);
+    const text::WordFileRead read = text::WordFileText(bytes);
+    std::string refusal;
+    const auto text = Load(QByteArray::fromStdString(bytes), &refusal);
+    if (read.fault) {
+        FUZZ_CHECK(read.fault == text::WordFileFault::NotText, "no small file is too big");
+        FUZZ_CHECK(!text && refusal == text::NotTextFileMessage("w.txt"), "the window refuses a file that is no text, naming it");
+        return 0;
+    }
+    FUZZ_CHECK(text.has_value(), "a small text file always loads");
+    CompareWithCommand(read.text, *text);
 
     const QString shown = ThroughMemo(*text);
     QByteArray saved;

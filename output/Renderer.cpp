@@ -18,6 +18,7 @@ const SjisText kNameBox = "\x81\x69"                                      // （
                           "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
                           "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"      // eleven 　
                           "\x81\x6a";                                     // ）
+const SjisText kAnswerMark = "\x81\x40\x89\xf0\x93\x9a";                  // 　解答
 
 // The page's layout in preview units (see PreviewBoxWidth): left margins, the heading
 // line, the name box, the question lines, the word frame and the grid.
@@ -71,14 +72,17 @@ void DrawText(Canvas& canvas, std::int64_t x, std::int64_t y, std::string_view t
     canvas.Text(ToCanvas(x), ToCanvas(y), text);
 }
 
-void DrawHeadings(Canvas& canvas, const Page& page, const PageLook& look, const WorksheetSettings& settings) {
+void DrawHeadings(Canvas& canvas, const Page& page, const PageLook& look, const WorksheetSettings& settings,
+                  bool answerSheet) {
     canvas.SetFontName(GothicFace);
     canvas.SetFontHeight(ToCanvas(page.S(kHeadingHeight)));
     DrawText(canvas, page.S(kHeadingLeft), page.S(kHeadingTop), kHeading);
 
     canvas.SetFontName(MinchoFace);
     canvas.SetFontHeight(ToCanvas(page.S(kHeadingHeight)));
-    DrawText(canvas, page.S(kProblemNoLeft), page.S(kHeadingTop), kProblemNo + std::to_string(look.PrintNo));
+    SjisText number = kProblemNo + std::to_string(look.PrintNo);
+    if (answerSheet && look.MarkAnswerSheet) number += kAnswerMark;
+    DrawText(canvas, page.S(kProblemNoLeft), page.S(kHeadingTop), number);
 
     canvas.SetFontHeight(ToCanvas(page.S(kNameBoxHeight)));
     DrawText(canvas, page.S(kNameBoxLeft), page.S(kNameBoxTop), kNameBox);
@@ -226,7 +230,7 @@ void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, c
     DrawBackground(canvas, page);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(Black);
-    DrawHeadings(canvas, page, look, settings);
+    DrawHeadings(canvas, page, look, settings, answersFlag == 1);
     DrawWordFrame(canvas, page);
     if (settings.MojiVisible == 0) DrawWordList(canvas, page, puzzle.Words());
 

@@ -17,6 +17,9 @@ struct PageLook {
     std::int32_t PrintNo = 1;
     std::string GridFontName = GothicFace;  // UTF-8 face name as the font dialog gives it
     Rgb GridFontColor;
+    // An answer sheet says 「解答」 after its number (the page's sheets; the window's and
+    // the command's are drawn without it).
+    bool MarkAnswerSheet = false;
 };
 
 struct Worksheet : PageLook {

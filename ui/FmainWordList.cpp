@@ -43,7 +43,7 @@ void TForm1::btnClearClick() { Memo(memWordList).ReplaceText(QString()); }
 void TForm1::btnOpenClick() {
     const std::optional<QString> path = ChooseWordListFile(*this, QFileDialog::AcceptOpen);
     if (!path) return;
-    const QString text = WordListMemoText(ReadWordListFile(*path));
+    const QString text = WordListMemoText(ReadWordListFile(*path), FullPath(*path));
     if (text != memWordList->toPlainText()) Memo(memWordList).ReplaceText(text);
 }
 

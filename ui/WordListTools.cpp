@@ -13,10 +13,11 @@ QByteArray WordListFileBytes(const QString& memoText) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QString WordListMemoText(const QByteArray& fileBytes) {
-    const auto memoText = text::WordFileText(std::string_view(fileBytes.constData(), static_cast<std::size_t>(fileBytes.size())));
-    if (!memoText) throw UserError(std::string(text::WordFileTooBigMessage));
-    return QString::fromStdString(*memoText);
+QString WordListMemoText(const QByteArray& fileBytes, const QString& shownName) {
+    text::WordFileRead read = text::WordFileText(std::string_view(fileBytes.constData(), static_cast<std::size_t>(fileBytes.size())));
+    if (read.fault == text::WordFileFault::TooBig) throw UserError(std::string(text::WordFileTooBigMessage));
+    if (read.fault == text::WordFileFault::NotText) throw UserError(text::NotTextFileMessage(shownName.toStdString()));
+    return QString::fromStdString(read.text);
 }
 
 void MapMemoLines(WordMemo& memo, const std::function<std::string(std::string_view)>& map) {

@@ -19,9 +19,10 @@ namespace nazorio {
 QByteArray WordListFileBytes(const QString& memoText);
 
 // A word-list file's bytes as memo text: every line end becomes one line break,
-// code page 932 or UTF-8 by the word-file rule. Throws UserError
-// "文字列の大きさがメモの制限を越えました" when it exceeds text::WordFileLimitBytes.
-QString WordListMemoText(const QByteArray& fileBytes);
+// code page 932, UTF-8 or UTF-16 by the word-file rule. Throws UserError
+// "文字列の大きさがメモの制限を越えました" when it exceeds text::WordFileLimitBytes, and
+// text::NotTextFileMessage naming `shownName` when it holds a NUL.
+QString WordListMemoText(const QByteArray& fileBytes, const QString& shownName);
 
 // Maps every line of the memo through `map` (code page 932 bytes in and out) and
 // puts every line back, as one undo step. Lines are all converted before the memo

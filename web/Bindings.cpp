@@ -70,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 // array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
                                                   int yoko, const char* seedText, const char* memoText, int count) {
-    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "部数は1から40までです");
+    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "問題の数（ちがう問題）は1から40までです");
     const std::string_view seedView(seedText);
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(seedView.data(), seedView.data() + seedView.size(), seed);
@@ -116,6 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answe
     sheet.PrintNo = printNo;
     sheet.GridFontName = gridFace;
     sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    sheet.MarkAnswerSheet = true;  // the page's answer sheets say so: they are printed apart from the questions
     web::PageCanvas canvas;
     MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, settings);
     return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");
@@ -138,24 +139,28 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_convert(Session* s, int which, const ch
 }
 
 // A word-list file's bytes -> the memo's text (LF line ends), by the window's rule:
-// UTF-8 or code page 932, told apart by DecodeWordFile.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_read_word_file(Session* s, const char* bytes, int length) {
+// UTF-16, UTF-8 or code page 932, told apart by DecodeWordFile. `fileName` is the name
+// a message gives the file.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_read_word_file(Session* s, const char* bytes, int length, const char* fileName) {
     if (length < 0) return ErrorReply(*s, std::string(text::WordFileTooBigMessage));
-    const auto memo = text::WordFileText(std::string_view(bytes, static_cast<std::size_t>(length)));
-    if (!memo) return ErrorReply(*s, std::string(text::WordFileTooBigMessage));
-    return Reply(*s, "{\"text\":" + JsonString(*memo) + "}");
+    const text::WordFileRead read = text::WordFileText(std::string_view(bytes, static_cast<std::size_t>(length)));
+    if (read.fault == text::WordFileFault::TooBig) return ErrorReply(*s, std::string(text::WordFileTooBigMessage));
+    if (read.fault == text::WordFileFault::NotText) return ErrorReply(*s, text::NotTextFileMessage(fileName));
+    return Reply(*s, "{\"text\":" + JsonString(read.text) + "}");
 }
 
-// The memo's text -> the file's bytes: code page 932, CR LF between lines and after the
-// last one only when the memo ends with a line break. "" on success, the bytes then in
-// nazorio_bytes; otherwise the error as JSON.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_write_word_file(Session* s, const char* memoText) {
+// The memo's text -> the file's bytes: code page 932 (or, with utf8, the same text in
+// UTF-8 with its mark), CR LF between lines and after the last one only when the memo
+// ends with a line break. "" on success, the bytes then in nazorio_bytes; otherwise the
+// error as JSON.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_write_word_file(Session* s, const char* memoText, int utf8) {
     const std::string_view memo(memoText);
     std::string error;
     const auto lines = MemoWords(memo, error);
     s->bytes.clear();
     if (!lines) return ErrorReply(*s, error);
-    s->bytes = text::WordFileBytes(*lines, text::EndsWithLineBreak(memo));
+    const bool finalLineBreak = text::EndsWithLineBreak(memo);
+    s->bytes = utf8 != 0 ? text::WordFileBytesUtf8(*lines, finalLineBreak) : text::WordFileBytes(*lines, finalLineBreak);
     return Reply(*s, "");
 }
 

@@ -12,6 +12,7 @@
   const PRINT_W = 4960;
   const PRINT_H = 7016;
   const MAX_TEXT = 2000;
+  const MAX_COPIES = 40;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
   // The page's own faces (faces.css), subsets of BIZ UD Gothic and Mincho made with the
@@ -37,9 +38,9 @@
     sentence1: $('sentence1'), sentence2: $('sentence2'), words: $('words'),
     cols: $('cols'), colsRange: $('colsRange'), rows: $('rows'), rowsRange: $('rowsRange'),
     tate: $('tate'), naname: $('naname'), yoko: $('yoko'),
-    number: $('number'), copies: $('copies'), face: $('face'), color: $('color'),
+    number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
-    printPages: $('printPages'), loadFile: $('loadFile'),
+    printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -128,7 +129,7 @@
         case 'fc': s.ink = op.slice(1); break;
         case 'R': {
           const [, x1, y1, x2, y2] = op;
-          if (x2 > x1 && y2 > y1) surface.rect(x1, y1, x2 - x1, y2 - y1, s);
+          if (x2 > x1 && y2 > y1) surface.rect(x1, y1, x2 - x1, y2 - y1, hidesOwnStroke(s) ? Object.assign({}, s, { width: 0 }) : s);
           break;
         }
         case 'P': {
@@ -142,6 +143,14 @@
           break;
       }
     }
+    if (surface.end) surface.end();
+  }
+
+  // A rectangle's pen lies inside it, so a pen of the brush's own colour over a solid
+  // brush changes no pixel: the page's white dotted frame. Left out, since a print to
+  // PDF would otherwise carry each of its dots (some 12,000 a sheet) as a path of its own.
+  function hidesOwnStroke(s) {
+    return !s.clear && s.pen[0] === s.brush[0] && s.pen[1] === s.brush[1] && s.pen[2] === s.brush[2];
   }
 
   // The pen of a rectangle lies inside it: its stroke runs half a pen inside the edge.
@@ -201,21 +210,42 @@
       'stroke-dasharray': s.dot && band > 0 ? band + ' ' + band : 'none',
       'stroke-linejoin': 'miter',
     });
+    // A row of one-character texts on one baseline, in one font and ink (a grid row), is
+    // one text element with an x for each character: a print to PDF tags every text
+    // element, and one a cell made a class set's PDF several megabytes larger.
+    let run = null;
+    const flush = () => {
+      if (!run) return;
+      const t = add('text', { x: run.xs.join(' '), y: run.y, fill: run.fill, 'font-size': run.font.px, 'font-family': run.font.family });
+      t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
+      t.textContent = run.text;
+      run = null;
+    };
     return {
       rect(x, y, w, h, s) {
+        flush();
         if (!s.clear) add('rect', { x, y, width: w, height: h, fill: rgb(s.brush) });
         if (s.width <= 0) return;
         const r = innerRect(x, y, w, h, s.width);
         add('rect', Object.assign({ x: r.x, y: r.y, width: r.w, height: r.h }, paint(Object.assign({}, s, { clear: true }), r.band)));
       },
       polygon(points, s) {
+        flush();
         add('polygon', Object.assign({ points: points.map((p) => p.join(',')).join(' ') }, paint(s, Math.max(s.width, 0))));
       },
       text(x, y, str, font, s) {
-        const t = add('text', { x, y: y + font.ascent, fill: rgb(s.ink), 'font-size': font.px, 'font-family': font.family });
-        t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
-        t.textContent = str;
+        const fill = rgb(s.ink);
+        const baseline = y + font.ascent;
+        const one = str.length === 1;
+        if (run && one && run.one && run.y === baseline && run.font === font && run.fill === fill) {
+          run.xs.push(x);
+          run.text += str;
+          return;
+        }
+        flush();
+        run = { xs: [x], y: baseline, font, fill, text: str, one };
       },
+      end() { flush(); },
     };
   }
 
@@ -242,6 +272,7 @@
     printing: null,    // { number, count } of the sheets being printed, between preparing and finishing a print
     title: document.title,  // the page's own title, given back after printing
     lastPreviewMs: 0,
+    lastPrintMs: 0,    // preparing the sheets of the last print
     firstPreviewAt: null,  // ms from the page's opening to its first preview drawn
     drawing: Promise.resolve(),  // settles once the last preview is drawn
   };
@@ -346,9 +377,14 @@
     });
   }
 
+  // The number of different puzzles to print, by the window's integer rule; null when
+  // the field holds no whole number from 1 to MAX_COPIES.
   function copiesWanted() {
-    const n = parseInt(form.copies.value, 10);
-    return Number.isFinite(n) ? Math.min(40, Math.max(1, n)) : 1;
+    const n = strToInt(form.copies.value);
+    return n !== null && n >= 1 && n <= MAX_COPIES ? n : null;
+  }
+  function copiesMessage(text) {
+    return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。' + (text === '' ? '' : '「' + text + '」は使えません');
   }
 
   function sheetSvg(ops) {
@@ -362,16 +398,24 @@
     return svg;
   }
 
-  // The sheets to print: for each puzzle a question sheet and its answer sheet. A class
-  // set is the set nazorio-cli --count makes from the previewed seed and settings: its
-  // first puzzle is the previewed one, and the numbers go up by one a puzzle.
+  // The sheets to print: every question sheet, then every answer sheet in the same order,
+  // or only the one kind chosen, so that a class set comes off the printer ready to hand
+  // out. A class set is the set nazorio-cli --count makes from the previewed seed and
+  // settings: its first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
+    const start = performance.now();
+    const ready = prepareSheets();
+    state.lastPrintMs = performance.now() - start;
+    return ready;
+  }
+  function prepareSheets() {
     form.printPages.replaceChildren();  // never the sheets of an earlier print
     if (!state.puzzle) return false;
     const number = strToInt(form.number.value);
     if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
-    clearMessage();
     const copies = copiesWanted();
+    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return false; }
+    clearMessage();
     let count = 1;
     if (copies > 1) {
       const set = generate(state.puzzle.seed, state.puzzle.request, copies);
@@ -380,22 +424,27 @@
       const warning = set[count - 1].warning;
       if (warning) showMessage(warning, false);
     }
+    const sheets = form.sheets.value;
+    const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
     const pages = [];
-    for (let k = 0; k < count; ++k) {
-      const question = render(k, 0, PRINT_W, PRINT_H, (number + k) | 0);
-      const answer = render(k, 1, PRINT_W, PRINT_H, (number + k) | 0);
-      if (!question || !answer) return false;
-      pages.push(sheetSvg(question), sheetSvg(answer));
+    for (const answers of flags) {
+      for (let k = 0; k < count; ++k) {
+        const ops = render(k, answers, PRINT_W, PRINT_H, (number + k) | 0);
+        if (!ops) return false;
+        pages.push(sheetSvg(ops));
+      }
     }
     form.printPages.replaceChildren(...pages);
-    state.printing = { number, count };
+    // Questions alone leave the number, so that the answers printed next match them.
+    state.printing = { number, count: sheets === 'questions' ? 0 : count };
     state.title = document.title;
     document.title = 'パズモ(No.' + number + ')';
     return true;
   }
 
   // After printing: the title back, and the next number, as the window does after its two
-  // jobs (after a class set, the number after its last puzzle's).
+  // jobs (after a class set, the number after its last puzzle's; after questions alone,
+  // the same number).
   function finishPrint() {
     if (state.printing === null) return;
     document.title = state.title;
@@ -419,16 +468,18 @@
     if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
   }
 
-  function memoFromFileBytes(bytes) {
+  function memoFromFileBytes(bytes, name) {
     const ptr = core._malloc(Math.max(bytes.length, 1));
     try {
       core.HEAPU8.set(bytes, ptr);
-      return call('nazorio_read_word_file', ['number', 'number', 'number'], [session, ptr, bytes.length]);
+      return call('nazorio_read_word_file', ['number', 'number', 'number', 'string'], [session, ptr, bytes.length, name]);
     } finally { core._free(ptr); }
   }
 
+  // The file's bytes in the encoding chosen beside ﾃﾞｰﾀ保存.
   function fileBytesFromMemo(text) {
-    const reply = call('nazorio_write_word_file', ['number', 'string'], [session, text]);
+    const utf8 = form.saveEncoding.value === 'utf8' ? 1 : 0;
+    const reply = call('nazorio_write_word_file', ['number', 'string', 'number'], [session, text, utf8]);
     if (reply.error) return reply;
     const ptr = core.ccall('nazorio_bytes', 'number', ['number'], [session]);
     const length = core.ccall('nazorio_bytes_length', 'number', ['number'], [session]);
@@ -438,7 +489,7 @@
   function loadFile(file) {
     clearMessage();
     file.arrayBuffer().then((buffer) => {
-      const reply = memoFromFileBytes(new Uint8Array(buffer));
+      const reply = memoFromFileBytes(new Uint8Array(buffer), file.name);
       if (reply.error) showMessage(reply.error, true); else form.words.value = reply.text;
     }, () => showMessage('ファイル "' + file.name + '" は開けません。', true));
   }
@@ -491,8 +542,9 @@
     }
     const number = text('number');
     if (number !== null && strToInt(number) !== null) { form.number.value = number; state.printNo = strToInt(number); }
-    const copies = fields.has('copies') ? clampInt(fields.get('copies'), 1, 40) : null;
-    if (copies !== null) form.copies.value = copies;
+    // A link's copies stays as it came: a value out of range is said when printing.
+    const copies = text('copies');
+    if (copies !== null) form.copies.value = copies.slice(0, 12);
     const list = text('list');
     if (list === 'hide' || list === 'show') setSelected('list', list === 'hide' ? 1 : 0);
     const s1 = text('s1');
@@ -536,6 +588,11 @@
     pairSize(form.rows, form.rowsRange);
     form.preview.addEventListener('click', () => preview(null));
     form.print.addEventListener('click', print);
+    // Said as soon as the field is left; once mended, only that message goes.
+    form.copies.addEventListener('change', () => {
+      if (copiesWanted() === null) showMessage(copiesMessage(form.copies.value), true);
+      else if (!form.message.hidden && form.message.textContent.startsWith(copiesMessage(''))) clearMessage();
+    });
     $('clear').addEventListener('click', () => { form.words.value = ''; });
     $('toLower').addEventListener('click', () => convert(0));
     $('toUpper').addEventListener('click', () => convert(1));
@@ -583,9 +640,10 @@
     puzzle: () => (state.puzzle ? state.puzzle.json : null),
     seed: () => (state.puzzle ? state.puzzle.seed : null),
     lastPreviewMs: () => state.lastPreviewMs,
+    lastPrintMs: () => state.lastPrintMs,
     firstPreviewAt: () => state.firstPreviewAt,
     drawn: () => state.drawing,
     wordFileBytes: () => fileBytesFromMemo(form.words.value),
-    loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes)); if (!r.error) form.words.value = r.text; return r; },
+    loadBytes: (bytes) => { const r = memoFromFileBytes(Uint8Array.from(bytes), 'bytes'); if (!r.error) form.words.value = r.text; return r; },
   };
 })();

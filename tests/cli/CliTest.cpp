@@ -213,13 +213,17 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
     const auto lacking = Write("emoji.txt", "ok\n🐕\n");
     const auto broken = Write("broken.txt", "\xEF\xBB\xBF" "ok\n\xFF\n");  // a byte-order mark, then no UTF-8
     const auto huge = Write("huge.txt", std::string(text::WordFileLimitBytes + 1, 'A'));
+    const auto sheet = Write("scores.xlsx", std::string("PK\x03\x04\0\0CAT", 9));
+    const auto lone = Write("lone.txt", std::string("\xFF\xFE" "A\0\n\0\x00\xD8", 8));  // a lone surrogate on line 2
     const auto fine = Write("fine.txt", "CAT\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--cols", "99", "x.txt"}, "--cols needs a whole number from 1 to 50, not '99' (see nazorio-cli --help)"},
         {{"/nonexistent/words.txt"}, "cannot read '/nonexistent/words.txt': No such file or directory"},
         {{lacking}, "'" + lacking + "' line 2: the character 🐕 (U+1F415) has no code page 932 form; replace it or remove it"},
         {{broken}, "'" + broken + "' line 2 is not valid UTF-8 text"},
+        {{lone}, "'" + lone + "' line 2 is not valid UTF-16 text"},
         {{huge}, "'" + huge + "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); a word list is far smaller"},
+        {{sheet}, "'" + sheet + "' holds NUL bytes, so it is no text file; a word list is text in code page 932, UTF-8, or UTF-16 with a byte-order mark"},
         {{"--sentence1", "𠮷野家", fine}, "--sentence1 holds 𠮷, which code page 932 does not have"},
         {{"--sentence2", "😀", lacking}, "--sentence2 holds 😀, which code page 932 does not have"},
     };

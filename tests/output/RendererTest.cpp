@@ -144,6 +144,40 @@ TEST(MakePrint, WritesTheProblemNumberInPlainDecimal) {
     }
 }
 
+// The page's answer sheets say 「解答」 after the number; nothing else changes, and
+// without the mark an answer sheet is drawn call for call as before.
+TEST(MakePrint, MarksTheAnswerSheetOnlyWhenAsked) {
+    Worksheet sheet = Sheet({"AB"}, {"AB"}, {AnswerRecord{1, 0, 2, 0}});
+    sheet.PrintNo = INT_MIN;
+    const WorksheetSettings settings = Settings(UpperAlphabet, 2, 1);
+    const RecordingCanvas plainAnswers = Draw(sheet, settings, 1);
+    const RecordingCanvas plainQuestions = Draw(sheet, settings, 0);
+    sheet.MarkAnswerSheet = true;
+    const RecordingCanvas markedAnswers = Draw(sheet, settings, 1);
+    const RecordingCanvas markedQuestions = Draw(sheet, settings, 0);
+
+    EXPECT_EQ(markedAnswers.Texts().at(1).bytes, "\x96\xe2\x91\xe8No.-2147483648\x81\x40\x89\xf0\x93\x9a");  // 　解答
+    // The longest number with the mark still ends before the name box.
+    EXPECT_LT(markedAnswers.Texts()[1].x + static_cast<int>(markedAnswers.Texts()[1].bytes.size()) * 6 / 2,
+              markedAnswers.Texts()[2].x);
+    EXPECT_EQ(plainAnswers.Texts().at(1).bytes, "\x96\xe2\x91\xe8No.-2147483648");
+    EXPECT_EQ(markedQuestions.Log(), plainQuestions.Log());
+    // Call for call the same but for that one text.
+    const auto lines = [](const std::string& log) {
+        std::vector<std::string> out;
+        for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            out.push_back(log.substr(start, end - start));
+        return out;
+    };
+    const std::vector<std::string> plain = lines(plainAnswers.Log());
+    const std::vector<std::string> marked = lines(markedAnswers.Log());
+    ASSERT_EQ(marked.size(), plain.size());
+    std::vector<std::string> changed;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        if (marked[i] != plain[i]) changed.push_back(marked[i]);
+    EXPECT_THAT(changed, ElementsAre(::testing::EndsWith("81 40 89 f0 93 9a>")));
+}
+
 TEST(MakePrint, ScalesEveryPositionOnAPrinterPage) {
     const RecordingCanvas canvas = Draw(Sheet(Rows(2, 15)), Settings(UpperAlphabet, 15, 15), 0, 4960, 7016);
     EXPECT_EQ(canvas.Rectangles()[0].vertices, Rect(0, 0, 4959, 7015));

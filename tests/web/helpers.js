@@ -2,9 +2,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { spawnSync } = require('node:child_process');
 
 const CLI = process.env.NAZORIO_CLI;
 const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
@@ -43,32 +42,6 @@ async function darkCanvasPixels(page) {
   });
 }
 
-const pdfInfo = (file) => execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-const pdfText = (file, n) => execFileSync('pdftotext', ['-f', String(n), '-l', String(n), file, '-'], { encoding: 'utf8' });
-
-// Page n of a PDF as a gray image: one byte a pixel.
-function pdfPageGray(file, n) {
-  const out = file + '.page';
-  execFileSync('pdftoppm', ['-gray', '-r', '72', '-f', String(n), '-l', String(n), '-singlefile', file, out]);
-  const bytes = fs.readFileSync(out + '.pgm');
-  fs.rmSync(out + '.pgm');
-  // Binary PGM: three header lines (magic, size, maximum), then the pixels.
-  let offset = 0;
-  for (let lines = 0; lines < 3; ++offset) if (bytes[offset] === 0x0a) ++lines;
-  return bytes.subarray(offset);
-}
-
-// Pixels that page b darkens against page a: what the answer sheet adds to the question sheet.
-function pixelsAdded(file, a, b) {
-  const question = pdfPageGray(file, a);
-  const answer = pdfPageGray(file, b);
-  let added = 0;
-  let removed = 0;
-  for (let i = 0; i < question.length; ++i) {
-    if (answer[i] + 64 < question[i]) ++added;
-    if (question[i] + 64 < answer[i]) ++removed;
-  }
-  return { added, removed };
-}
+const { pdfInfo, pdfText, pixelsAdded } = require('./pdf');
 
 module.exports = { CLI, KINDS, assertValid, message, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pixelsAdded };

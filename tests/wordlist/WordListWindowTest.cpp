@@ -226,6 +226,12 @@ TEST_F(WordListTest, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(Load(Path("huge.txt")), "文字列の大きさがメモの制限を越えました");
     EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
 
+    WriteFile(Path("scores.xlsx"), QByteArray("PK\x03\x04\0\0CAT", 9));
+    EXPECT_EQ(Load(Path("scores.xlsx")), "ファイル \"" + QDir::toNativeSeparators(Path("scores.xlsx")) +
+                                             "\" はテキストファイルではないため読めません。ことばを1行に1つずつ"
+                                             "書いたテキストファイル（シフトJIS、UTF-8、UTF-16）を選んで下さい");
+    EXPECT_EQ(Memo().toPlainText(), "keep\n𠮷");
+
     // A character code page 932 lacks: named with its line, and nothing is written.
     const QString lacking = Save(Path("words"));
     EXPECT_TRUE(lacking.contains("隠し文字データの2行目")) << lacking.toStdString();

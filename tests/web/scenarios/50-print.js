@@ -8,7 +8,7 @@ const { execFileSync } = require('node:child_process');
 const { CLI, pdfInfo, pdfText, pixelsAdded } = require('../helpers');
 
 module.exports = [{
-  name: 'print: 2 A4 pages per puzzle, question then answer, grid as text, titled, number advanced',
+  name: 'print: 2 A4 pages per puzzle, all questions then all answers marked 解答, grid as text, titled, number advanced',
   async run({ engine, scratch, check }, t) {
     const words = ['りんご', 'みかん', 'ぶどう'];
     const wordFile = path.join(scratch, 'set-words.txt');
@@ -31,7 +31,8 @@ module.exports = [{
       assert.match(after.url, new RegExp('number=' + (3 + copies)));
       assert.match(after.url, /words=%E3%82%8A/, 'the link keeps the previewed words');
 
-      // The class set is nazorio-cli's for the same seed: grid k on sheets 2k+1 and 2k+2, numbered upwards.
+      // The class set is nazorio-cli's for the same seed: grid k on sheet k + 1 and, after all
+      // the questions, on sheet copies + k + 1, numbered upwards.
       if (!CLI) { t.skip('NAZORIO_CLI not set'); return; }
       const set = JSON.parse(execFileSync(CLI, ['--kind', 'hiragana', '--seed', '5', '--count', String(copies), wordFile], { encoding: 'utf8' }));
       const puzzles = Array.isArray(set) ? set : [set];
@@ -39,12 +40,14 @@ module.exports = [{
       assert.deepEqual(puzzles[0], after.puzzle, 'the first puzzle of the set is the previewed one');
       const squeeze = (s) => s.replace(/\s+/g, '');
       for (let k = 0; k < copies; ++k) {
-        const question = pdfText(file, 2 * k + 1);
+        const question = pdfText(file, k + 1);
         assert.ok(squeeze(question).includes(squeeze(puzzles[k].grid.join(''))), 'puzzle ' + (k + 1) + ': its grid is text in the PDF');
         assert.ok(question.includes('問題No.' + (3 + k)));
         assert.ok(squeeze(question).includes(words.join('')) && !question.includes('すいか'), 'the previewed words');
-        assert.equal(squeeze(pdfText(file, 2 * k + 2)), squeeze(question), 'the answer sheet holds the same text');
-        const { added, removed } = pixelsAdded(file, 2 * k + 1, 2 * k + 2);
+        const numbered = '問題No.' + (3 + k);
+        assert.equal(squeeze(pdfText(file, copies + k + 1)), squeeze(question).replace(numbered, numbered + '解答'),
+          'the answer sheet holds the same text, marked 解答');
+        const { added, removed } = pixelsAdded(file, k + 1, copies + k + 1);
         assert.ok(added > 100 && removed === 0, 'puzzle ' + (k + 1) + ': the answer page only adds the outlines (' + added + ' added, ' + removed + ' removed)');
       }
     }
