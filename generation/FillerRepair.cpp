@@ -1,6 +1,7 @@
 #include "FillerRepair.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Readings.h"
 
@@ -156,6 +157,24 @@ void FillerRepair::Redraw(int row, int col, int fewest) {
         entry = candidates[static_cast<std::size_t>(grid_.Random().RandomBelow(static_cast<int>(candidates.size())))];
     }
     grid_.Set(row, col, entry);
+}
+
+bool FillerRepair::RedrawAvoiding(int row, int col, const std::vector<std::uint8_t>& vetoed, bool strict) {
+    Census(row, col);
+    std::vector<int> candidates;
+    int fewest = strict ? 0 : std::numeric_limits<int>::max();
+    for (int entry = 0; entry < grid_.SetSize(); ++entry) {
+        if (vetoed[grid_.FillerId(entry)] != 0) continue;
+        const int count = CountOf(entry);
+        if (count < fewest) {
+            fewest = count;
+            candidates.clear();
+        }
+        if (count == fewest) candidates.push_back(entry);
+    }
+    if (candidates.empty()) return false;
+    grid_.Set(row, col, candidates[static_cast<std::size_t>(grid_.Random().RandomBelow(static_cast<int>(candidates.size())))]);
+    return true;
 }
 
 bool FillerRepair::Pass(const std::vector<Reading>& readings, bool& clean) {
