@@ -154,7 +154,7 @@ std::vector<ExtraReading> Fill(FillingGrid& grid, KindOfCharacter kind) {
     RepairReadings(grid, repair, withFiller);
     for (int round = 0; round < kRudeWordRounds && rude.Find(); ++round) {
         if (!repair) repair.emplace(grid);
-        rude.Repair(*repair);
+        if (rude.Repair(*repair) && withFiller.empty()) break;  // no rude word and no reading made
         withFiller.clear();
         FindReadings(grid, withFiller, nullptr);
         RepairReadings(grid, repair, withFiller);

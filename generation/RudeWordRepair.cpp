@@ -15,20 +15,8 @@ RudeWordRepair::RudeWordRepair(FillingGrid& grid, KindOfCharacter kind)
         // A Latin word matches in either case; the other case is only in the teacher's words.
         const Id other = table_.otherCase[i] == table_.codes[i] ? 0 : grid.FindCharacter(table_.otherCase[i]);
         otherId_[i] = other != 0 ? other : id_[i];
+        folded_ = folded_ || other != 0;
     }
-}
-
-std::uint64_t RudeWordRepair::Followers(int first, int row) const {
-    std::uint64_t m = 0;
-    for (int j = table_.followerBegin[static_cast<std::size_t>(first)]; j < table_.followerBegin[static_cast<std::size_t>(first) + 1]; ++j) {
-        m |= Mask(table_.followers[static_cast<std::size_t>(j)], row);
-    }
-    return m;
-}
-
-bool RudeWordRepair::Matches(int ch, int row, int col) const {
-    const Id id = grid_.CellAt(row, col);
-    return id == id_[static_cast<std::size_t>(ch)] || id == otherId_[static_cast<std::size_t>(ch)];
 }
 
 bool RudeWordRepair::Spells(int w, int row, int col, int dr, int dc, int skip) const {
@@ -56,40 +44,107 @@ void RudeWordRepair::Collect(int first, int row, std::uint64_t starts, int dr, i
     }
 }
 
-// The first two characters of every word are tested on all starts of a row at once, from
-// the masks of the row and the next; the few starts left are checked cell by cell.
+// The words of one first character: the starts whose next cell, across or on the row
+// below, holds one of their second characters are found on all rows at once; in the few
+// rows with such a start, the third characters narrow them, and what remains is checked
+// cell by cell.
+template <bool Folded>
+void RudeWordRepair::Scan(int first) {
+    const auto f = static_cast<std::size_t>(first);
+    const int R = grid_.Rows();
+    const auto maskOf = [&](std::size_t ch, int r) {
+        std::uint64_t m = rows_[ch][r];
+        if constexpr (Folded) m |= otherRows_[ch][r];
+        return m;
+    };
+    // Per row, the cells holding a second character; 0 below the grid.
+    std::array<std::uint64_t, GridMaxCells + 1> second;
+    second[static_cast<std::size_t>(R)] = 0;
+    const auto* followers = table_.followers.data();
+    {
+        const auto ch = static_cast<std::size_t>(followers[table_.followerBegin[f]]);
+        for (int r = 0; r < R; ++r) second[static_cast<std::size_t>(r)] = maskOf(ch, r);
+    }
+    for (int j = table_.followerBegin[f] + 1; j < table_.followerBegin[f + 1]; ++j) {
+        const auto ch = static_cast<std::size_t>(followers[j]);
+        for (int r = 0; r < R; ++r) second[static_cast<std::size_t>(r)] |= maskOf(ch, r);
+    }
+    const auto ch = static_cast<std::size_t>(table_.firstChar[f]);
+    // Branch-free, so the compiler vectorises it.
+    std::array<std::uint64_t, GridMaxCells> starts;
+    const std::uint64_t* firstRows = rows_[ch];
+    const std::uint64_t* otherRows = otherRows_[ch];
+    std::uint64_t any = 0;
+    for (int r = 0; r < R; ++r) {
+        const std::uint64_t below = second[static_cast<std::size_t>(r) + 1];
+        std::uint64_t m = firstRows[r];
+        if constexpr (Folded) m |= otherRows[r];
+        starts[static_cast<std::size_t>(r)] = m & ((second[static_cast<std::size_t>(r)] >> 1) | below | (below >> 1) | (below << 1));
+        any |= starts[static_cast<std::size_t>(r)];
+    }
+    if (any == 0) return;
+    std::uint64_t hitRows = 0;
+    for (int r = 0; r < R; ++r) hitRows |= static_cast<std::uint64_t>(starts[static_cast<std::size_t>(r)] != 0) << r;
+    const int thirdsFrom = table_.thirdBegin[f], thirdsTo = table_.thirdBegin[f + 1];
+    const auto third = [&](int r) {
+        if (thirdsFrom == thirdsTo) return ~std::uint64_t{0};  // a word of two: no third to test
+        std::uint64_t m = 0;
+        for (int j = thirdsFrom; r < R && j < thirdsTo; ++j) m |= maskOf(table_.thirds[static_cast<std::size_t>(j)], r);
+        return m;
+    };
+    for (; hitRows != 0; hitRows &= hitRows - 1) {
+        const int r = detail::Lowest(hitRows);
+        const std::uint64_t m = maskOf(ch, r), same2 = second[static_cast<std::size_t>(r)], below2 = second[static_cast<std::size_t>(r) + 1];
+        const std::uint64_t same3 = third(r), below3 = third(r + 2);
+        Collect(first, r, m & (same2 >> 1) & (same3 >> 2), 0, 1);
+        Collect(first, r, m & below2 & below3, 1, 0);
+        Collect(first, r, m & (below2 >> 1) & (below3 >> 2), 1, 1);
+        Collect(first, r, m & (below2 << 1) & (below3 << 2), 1, -1);
+    }
+}
+
 bool RudeWordRepair::Find() {
     found_.clear();
-    const int R = grid_.Rows();
-    std::array<std::uint64_t, detail::RudeWordTable::kMaxChars> next{};
-    for (int f = 0; f < table_.firstCount; ++f) next[static_cast<std::size_t>(f)] = Followers(f, 0);
-    for (int r = 0; r < R; ++r) {
-        for (int f = 0; f < table_.firstCount; ++f) {
-            const std::uint64_t same = next[static_cast<std::size_t>(f)];
-            const std::uint64_t below = r + 1 < R ? Followers(f, r + 1) : 0;
-            next[static_cast<std::size_t>(f)] = below;
-            const std::uint64_t m = Mask(table_.firstChar[static_cast<std::size_t>(f)], r);
-            const std::uint64_t across = m & (same >> 1), down = m & below, right = m & (below >> 1), left = m & (below << 1);
-            if ((across | down | right | left) == 0) continue;
-            Collect(f, r, across, 0, 1);
-            Collect(f, r, down, 1, 0);
-            Collect(f, r, right, 1, 1);
-            Collect(f, r, left, 1, -1);
-        }
+    for (int ch = 0; ch < table_.charCount; ++ch) {
+        rows_[static_cast<std::size_t>(ch)] = grid_.MaskRows(id_[static_cast<std::size_t>(ch)]);
+        otherRows_[static_cast<std::size_t>(ch)] = grid_.MaskRows(otherId_[static_cast<std::size_t>(ch)]);
+    }
+    for (int f = 0; f < table_.firstCount; ++f) {
+        if (folded_) Scan<true>(f);
+        else Scan<false>(f);
     }
     return !found_.empty();
 }
 
+// As the reading repair's census: a word through the cell at its letter k > 0 has its
+// letter k - 1 in the cell before; at its first letter, its second in the cell after.
 void RudeWordRepair::Veto(int row, int col) {
+    if (charOfId_.empty()) {
+        charOfId_.assign(static_cast<std::size_t>(grid_.IdCount()) + 1, -1);
+        for (int ch = 0; ch < table_.charCount; ++ch) {
+            charOfId_[id_[static_cast<std::size_t>(ch)]] = static_cast<std::int16_t>(ch);
+            charOfId_[otherId_[static_cast<std::size_t>(ch)]] = static_cast<std::int16_t>(ch);
+        }
+    }
     vetoed_.assign(static_cast<std::size_t>(grid_.IdCount()) + 1, 0);
-    for (int w = 0; w < table_.wordCount; ++w) {
-        const int from = table_.wordBegin[static_cast<std::size_t>(w)], length = table_.wordBegin[static_cast<std::size_t>(w) + 1] - from;
-        for (const auto& [dr, dc] : kWays) {
-            for (int k = 0; k < length; ++k) {
-                if (!Spells(w, row - k * dr, col - k * dc, dr, dc, k)) continue;
-                const auto ch = static_cast<std::size_t>(table_.letters[static_cast<std::size_t>(from + k)]);
-                vetoed_[id_[ch]] = 1;
-                vetoed_[otherId_[ch]] = 1;
+    const auto veto = [&](int w, int k) {
+        const auto ch = static_cast<std::size_t>(table_.letters[static_cast<std::size_t>(table_.wordBegin[static_cast<std::size_t>(w)] + k)]);
+        vetoed_[id_[ch]] = 1;
+        vetoed_[otherId_[ch]] = 1;
+    };
+    for (const auto& [dr, dc] : kWays) {
+        const int before = grid_.Inside(row - dr, col - dc) ? charOfId_[grid_.CellAt(row - dr, col - dc)] : -1;
+        if (before >= 0) {
+            for (int o = table_.occurrenceBegin[static_cast<std::size_t>(before)]; o < table_.occurrenceBegin[static_cast<std::size_t>(before) + 1]; ++o) {
+                const auto [w, j] = table_.occurrences[static_cast<std::size_t>(o)];
+                if (Spells(w, row - (j + 1) * dr, col - (j + 1) * dc, dr, dc, j + 1)) veto(w, j + 1);
+            }
+        }
+        const int after = grid_.Inside(row + dr, col + dc) ? charOfId_[grid_.CellAt(row + dr, col + dc)] : -1;
+        if (after >= 0) {
+            for (int o = table_.secondBegin[static_cast<std::size_t>(after)]; o < table_.secondBegin[static_cast<std::size_t>(after) + 1]; ++o) {
+                const int w = table_.seconds[static_cast<std::size_t>(o)];
+                if (Spells(w, row, col, dr, dc, 0)) veto(w, 0);
             }
         }
     }
@@ -97,7 +152,8 @@ void RudeWordRepair::Veto(int row, int col) {
 
 // From the place's last filler back, as the reading repair does: the first cell that can
 // take a character making no reading does; failing that, one making the fewest.
-void RudeWordRepair::Repair(FillerRepair& repair) {
+bool RudeWordRepair::Repair(FillerRepair& repair) {
+    bool clean = true;
     const std::vector<Place> places = found_;
     for (const Place& p : places) {
         const int length = table_.wordBegin[static_cast<std::size_t>(p.word) + 1] - table_.wordBegin[static_cast<std::size_t>(p.word)];
@@ -111,8 +167,11 @@ void RudeWordRepair::Repair(FillerRepair& repair) {
                 done = repair.RedrawAvoiding(row, col, vetoed_, strict);
             }
             if (done) break;
+            clean = false;
         }
+        if (!done) clean = false;
     }
+    return clean;
 }
 
 }  // namespace nazorio::filling

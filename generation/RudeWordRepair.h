@@ -21,20 +21,25 @@ public:
 
     // Finds where a listed word is spelled with a filler; true when anywhere.
     bool Find();
-    // Draws one filler of each place found again, when some character leaves it and
-    // makes no other such place; among those, ones that make no reading if any can.
-    void Repair(FillerRepair& repair);
+    // Draws one filler of each place found again, among the characters that spell no
+    // listed word there and make no reading, or failing that the fewest readings. True
+    // when every place went that way without a reading (nothing then is left to find).
+    bool Repair(FillerRepair& repair);
 
 private:
+    using Table = detail::RudeWordTable;
     struct Place {
         int word;  // in the table
         int row, col;
         int dr, dc;
     };
 
-    std::uint64_t Mask(int ch, int row) const { return grid_.MaskRows(id_[ch])[row] | grid_.MaskRows(otherId_[ch])[row]; }
-    std::uint64_t Followers(int first, int row) const;
-    bool Matches(int ch, int row, int col) const;
+    template <bool Folded>
+    void Scan(int first);
+    bool Matches(int ch, int row, int col) const {
+        const Id id = grid_.CellAt(row, col);
+        return id == id_[static_cast<std::size_t>(ch)] || id == otherId_[static_cast<std::size_t>(ch)];
+    }
     // Whether word w is spelled from (row, col) by (dr, dc), but for its letter `skip`.
     bool Spells(int w, int row, int col, int dr, int dc, int skip) const;
     void Collect(int first, int row, std::uint64_t starts, int dr, int dc);
@@ -42,11 +47,15 @@ private:
     void Veto(int row, int col);
 
     FillingGrid& grid_;
-    const detail::RudeWordTable& table_;
-    std::array<Id, detail::RudeWordTable::kMaxChars> id_{};
-    std::array<Id, detail::RudeWordTable::kMaxChars> otherId_{};  // the other case's Id, or id_ itself
+    const Table& table_;
+    // Per character of the table (set for the first charCount only, so not cleared).
+    std::array<Id, Table::kMaxChars> id_;
+    std::array<Id, Table::kMaxChars> otherId_;  // the other case's Id, or id_ itself
+    bool folded_ = false;                       // some otherId_ is not id_
+    std::array<const std::uint64_t*, Table::kMaxChars> rows_, otherRows_;  // their masks, for Find
     std::vector<Place> found_;
     std::vector<std::uint8_t> vetoed_;
+    std::vector<std::int16_t> charOfId_;  // per Id, its character in the table or -1; made for the first veto
 };
 
 }  // namespace nazorio::filling

@@ -110,6 +110,37 @@ constexpr detail::RudeWordTable MakeTable(KindOfCharacter kind) {
     t.wordBegin[static_cast<std::size_t>(t.wordCount)] = static_cast<std::uint16_t>(at);
     t.firstWords[static_cast<std::size_t>(t.firstCount)] = static_cast<std::uint8_t>(t.wordCount);
     t.followerBegin[static_cast<std::size_t>(t.firstCount)] = static_cast<std::uint16_t>(follower);
+    int third = 0;
+    for (int f = 0; f < t.firstCount; ++f) {
+        t.thirdBegin[static_cast<std::size_t>(f)] = static_cast<std::uint16_t>(third);
+        bool pair = false;
+        for (int w = t.firstWords[static_cast<std::size_t>(f)]; w < t.firstWords[static_cast<std::size_t>(f) + 1]; ++w) {
+            pair = pair || t.wordBegin[static_cast<std::size_t>(w) + 1] - t.wordBegin[static_cast<std::size_t>(w)] == 2;
+        }
+        for (int w = t.firstWords[static_cast<std::size_t>(f)]; w < t.firstWords[static_cast<std::size_t>(f) + 1] && !pair; ++w) {
+            const std::uint8_t ch = t.letters[static_cast<std::size_t>(t.wordBegin[static_cast<std::size_t>(w)]) + 2];
+            bool known = false;
+            for (int j = t.thirdBegin[static_cast<std::size_t>(f)]; j < third; ++j) known = known || t.thirds[static_cast<std::size_t>(j)] == ch;
+            if (!known) t.thirds[static_cast<std::size_t>(third++)] = ch;
+        }
+    }
+    t.thirdBegin[static_cast<std::size_t>(t.firstCount)] = static_cast<std::uint16_t>(third);
+    int occurrence = 0, second = 0;
+    for (int ch = 0; ch < t.charCount; ++ch) {
+        t.occurrenceBegin[static_cast<std::size_t>(ch)] = static_cast<std::uint16_t>(occurrence);
+        t.secondBegin[static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(second);
+        for (int w = 0; w < t.wordCount; ++w) {
+            const int from = t.wordBegin[static_cast<std::size_t>(w)], to = t.wordBegin[static_cast<std::size_t>(w) + 1];
+            for (int k = from; k + 1 < to; ++k) {
+                if (t.letters[static_cast<std::size_t>(k)] == ch) {
+                    t.occurrences[static_cast<std::size_t>(occurrence++)] = {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k - from)};
+                }
+            }
+            if (t.letters[static_cast<std::size_t>(from) + 1] == ch) t.seconds[static_cast<std::size_t>(second++)] = static_cast<std::uint8_t>(w);
+        }
+    }
+    t.occurrenceBegin[static_cast<std::size_t>(t.charCount)] = static_cast<std::uint16_t>(occurrence);
+    t.secondBegin[static_cast<std::size_t>(t.charCount)] = static_cast<std::uint8_t>(second);
     return t;
 }
 

@@ -34,6 +34,16 @@ struct RudeWordTable {
     std::array<std::uint8_t, kMaxChars + 1> firstWords{};       // their words: firstWords[f] .. firstWords[f + 1]
     std::array<std::uint16_t, kMaxChars + 1> followerBegin{};   // their distinct second characters:
     std::array<std::uint8_t, kMaxLetters> followers{};          //   followers[followerBegin[f] .. followerBegin[f + 1])
+    std::array<std::uint16_t, kMaxChars + 1> thirdBegin{};  // their distinct third characters, none
+    std::array<std::uint8_t, kMaxLetters> thirds{};          //   for a first with a word of two
+    // Per character, where it stands in a word but last, and the words it is second in.
+    struct Occurrence {
+        std::uint8_t word, position;
+    };
+    std::array<std::uint16_t, kMaxChars + 1> occurrenceBegin{};
+    std::array<Occurrence, kMaxLetters> occurrences{};
+    std::array<std::uint8_t, kMaxChars + 1> secondBegin{};
+    std::array<std::uint8_t, kMaxWords> seconds{};
 };
 
 const RudeWordTable& RudeWordTableOf(KindOfCharacter kind);
