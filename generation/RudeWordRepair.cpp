@@ -87,19 +87,20 @@ void RudeWordRepair::Scan(int first) {
     for (int r = 0; r < R; ++r) hitRows |= static_cast<std::uint64_t>(starts[static_cast<std::size_t>(r)] != 0) << r;
     const int thirdsFrom = table_.thirdBegin[f], thirdsTo = table_.thirdBegin[f + 1];
     const auto third = [&](int r) {
-        if (thirdsFrom == thirdsTo) return ~std::uint64_t{0};  // a word of two: no third to test
         std::uint64_t m = 0;
         for (int j = thirdsFrom; r < R && j < thirdsTo; ++j) m |= maskOf(table_.thirds[static_cast<std::size_t>(j)], r);
         return m;
     };
+    const bool pairs = thirdsFrom == thirdsTo;  // a word of two: no third to test
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
     for (; hitRows != 0; hitRows &= hitRows - 1) {
         const int r = detail::Lowest(hitRows);
-        const std::uint64_t m = maskOf(ch, r), same2 = second[static_cast<std::size_t>(r)], below2 = second[static_cast<std::size_t>(r) + 1];
-        const std::uint64_t same3 = third(r), below3 = third(r + 2);
-        Collect(first, r, m & (same2 >> 1) & (same3 >> 2), 0, 1);
+        const std::uint64_t m = starts[static_cast<std::size_t>(r)], same2 = second[static_cast<std::size_t>(r)], below2 = second[static_cast<std::size_t>(r) + 1];
+        const std::uint64_t same3 = pairs ? kAll : third(r), below3 = pairs ? kAll : third(r + 2);
+        Collect(first, r, m & (same2 >> 1) & (pairs ? kAll : same3 >> 2), 0, 1);
         Collect(first, r, m & below2 & below3, 1, 0);
-        Collect(first, r, m & (below2 >> 1) & (below3 >> 2), 1, 1);
-        Collect(first, r, m & (below2 << 1) & (below3 << 2), 1, -1);
+        Collect(first, r, m & (below2 >> 1) & (pairs ? kAll : below3 >> 2), 1, 1);
+        Collect(first, r, m & (below2 << 1) & (pairs ? kAll : below3 << 2), 1, -1);
     }
 }
 
