@@ -154,7 +154,11 @@ std::vector<ExtraReading> Fill(FillingGrid& grid, KindOfCharacter kind) {
     RepairReadings(grid, repair, withFiller);
     for (int round = 0; round < kRudeWordRounds && rude.Find(); ++round) {
         if (!repair) repair.emplace(grid);
-        if (rude.Repair(*repair) && withFiller.empty()) break;  // no rude word and no reading made
+        if (rude.Repair(*repair)) {
+            // No draw made a rude word or a reading; some may have ended a reading left.
+            std::erase_if(withFiller, [&](const Reading& reading) { return !StillReads(grid, reading); });
+            break;
+        }
         withFiller.clear();
         FindReadings(grid, withFiller, nullptr);
         RepairReadings(grid, repair, withFiller);

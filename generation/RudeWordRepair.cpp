@@ -44,63 +44,64 @@ void RudeWordRepair::Collect(int first, int row, std::uint64_t starts, int dr, i
     }
 }
 
-// The words of one first character: the starts whose next cell, across or on the row
-// below, holds one of their second characters are found on all rows at once; in the few
-// rows with such a start, the third characters narrow them, and what remains is checked
-// cell by cell.
+// The words of one first character, on all rows at once: the starts whose next cells
+// (across, or on the rows below) hold a second and a third character of such a word (only
+// a second when one of them has two letters), in branch-free loops the compiler
+// vectorises. The few starts left are checked cell by cell.
 template <bool Folded>
 void RudeWordRepair::Scan(int first) {
+    using Rows = std::array<std::uint64_t, GridMaxCells + 2>;
     const auto f = static_cast<std::size_t>(first);
     const int R = grid_.Rows();
-    const auto maskOf = [&](std::size_t ch, int r) {
-        std::uint64_t m = rows_[ch][r];
-        if constexpr (Folded) m |= otherRows_[ch][r];
-        return m;
+    // Per row, the cells holding one of `chars`; 0 below the grid.
+    const auto unite = [&](Rows& into, const std::uint8_t* chars, int count) {
+        into[static_cast<std::size_t>(R)] = into[static_cast<std::size_t>(R) + 1] = 0;
+        for (int j = 0; j < count; ++j) {
+            const std::uint64_t* a = rows_[chars[j]];
+            const std::uint64_t* b = otherRows_[chars[j]];
+            for (int r = 0; r < R; ++r) {
+                std::uint64_t m = j == 0 ? 0 : into[static_cast<std::size_t>(r)];
+                m |= a[r];
+                if constexpr (Folded) m |= b[r];
+                into[static_cast<std::size_t>(r)] = m;
+            }
+        }
     };
-    // Per row, the cells holding a second character; 0 below the grid.
-    std::array<std::uint64_t, GridMaxCells + 1> second;
-    second[static_cast<std::size_t>(R)] = 0;
-    const auto* followers = table_.followers.data();
-    {
-        const auto ch = static_cast<std::size_t>(followers[table_.followerBegin[f]]);
-        for (int r = 0; r < R; ++r) second[static_cast<std::size_t>(r)] = maskOf(ch, r);
-    }
-    for (int j = table_.followerBegin[f] + 1; j < table_.followerBegin[f + 1]; ++j) {
-        const auto ch = static_cast<std::size_t>(followers[j]);
-        for (int r = 0; r < R; ++r) second[static_cast<std::size_t>(r)] |= maskOf(ch, r);
-    }
+    Rows second, third, starts;
+    unite(second, table_.followers.data() + table_.followerBegin[f], table_.followerBegin[f + 1] - table_.followerBegin[f]);
+    const int thirds = table_.thirdBegin[f + 1] - table_.thirdBegin[f];
     const auto ch = static_cast<std::size_t>(table_.firstChar[f]);
-    // Branch-free, so the compiler vectorises it.
-    std::array<std::uint64_t, GridMaxCells> starts;
     const std::uint64_t* firstRows = rows_[ch];
     const std::uint64_t* otherRows = otherRows_[ch];
     std::uint64_t any = 0;
-    for (int r = 0; r < R; ++r) {
-        const std::uint64_t below = second[static_cast<std::size_t>(r) + 1];
-        std::uint64_t m = firstRows[r];
-        if constexpr (Folded) m |= otherRows[r];
-        starts[static_cast<std::size_t>(r)] = m & ((second[static_cast<std::size_t>(r)] >> 1) | below | (below >> 1) | (below << 1));
-        any |= starts[static_cast<std::size_t>(r)];
+    if (thirds == 0) {  // a word of two
+        for (int r = 0; r < R; ++r) {
+            std::uint64_t m = firstRows[r];
+            if constexpr (Folded) m |= otherRows[r];
+            const std::uint64_t s = second[static_cast<std::size_t>(r)], b = second[static_cast<std::size_t>(r) + 1];
+            starts[static_cast<std::size_t>(r)] = m & ((s >> 1) | b | (b >> 1) | (b << 1));
+            any |= starts[static_cast<std::size_t>(r)];
+        }
+    } else {
+        unite(third, table_.thirds.data() + table_.thirdBegin[f], thirds);
+        for (int r = 0; r < R; ++r) {
+            std::uint64_t m = firstRows[r];
+            if constexpr (Folded) m |= otherRows[r];
+            const std::uint64_t s = second[static_cast<std::size_t>(r)], b = second[static_cast<std::size_t>(r) + 1];
+            const std::uint64_t t = third[static_cast<std::size_t>(r)], u = third[static_cast<std::size_t>(r) + 2];
+            starts[static_cast<std::size_t>(r)] = m & (((s >> 1) & (t >> 2)) | (b & u) | ((b >> 1) & (u >> 2)) | ((b << 1) & (u << 2)));
+            any |= starts[static_cast<std::size_t>(r)];
+        }
     }
     if (any == 0) return;
-    std::uint64_t hitRows = 0;
-    for (int r = 0; r < R; ++r) hitRows |= static_cast<std::uint64_t>(starts[static_cast<std::size_t>(r)] != 0) << r;
-    const int thirdsFrom = table_.thirdBegin[f], thirdsTo = table_.thirdBegin[f + 1];
-    const auto third = [&](int r) {
-        std::uint64_t m = 0;
-        for (int j = thirdsFrom; r < R && j < thirdsTo; ++j) m |= maskOf(table_.thirds[static_cast<std::size_t>(j)], r);
-        return m;
-    };
-    const bool pairs = thirdsFrom == thirdsTo;  // a word of two: no third to test
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    for (; hitRows != 0; hitRows &= hitRows - 1) {
-        const int r = detail::Lowest(hitRows);
-        const std::uint64_t m = starts[static_cast<std::size_t>(r)], same2 = second[static_cast<std::size_t>(r)], below2 = second[static_cast<std::size_t>(r) + 1];
-        const std::uint64_t same3 = pairs ? kAll : third(r), below3 = pairs ? kAll : third(r + 2);
-        Collect(first, r, m & (same2 >> 1) & (pairs ? kAll : same3 >> 2), 0, 1);
-        Collect(first, r, m & below2 & below3, 1, 0);
-        Collect(first, r, m & (below2 >> 1) & (pairs ? kAll : below3 >> 2), 1, 1);
-        Collect(first, r, m & (below2 << 1) & (pairs ? kAll : below3 << 2), 1, -1);
+    for (int r = 0; r < R; ++r) {
+        const std::uint64_t m = starts[static_cast<std::size_t>(r)];
+        if (m == 0) continue;
+        const std::uint64_t s = second[static_cast<std::size_t>(r)], b = second[static_cast<std::size_t>(r) + 1];
+        Collect(first, r, m & (s >> 1), 0, 1);
+        Collect(first, r, m & b, 1, 0);
+        Collect(first, r, m & (b >> 1), 1, 1);
+        Collect(first, r, m & (b << 1), 1, -1);
     }
 }
 
