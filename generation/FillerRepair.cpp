@@ -161,19 +161,25 @@ void FillerRepair::Redraw(int row, int col, int fewest) {
 
 bool FillerRepair::RedrawAvoiding(int row, int col, const std::vector<std::uint8_t>& vetoed, bool strict) {
     Census(row, col);
-    std::vector<int> candidates;
-    int fewest = strict ? 0 : std::numeric_limits<int>::max();
-    for (int entry = 0; entry < grid_.SetSize(); ++entry) {
+    const int setSize = grid_.SetSize();
+    int fewest = std::numeric_limits<int>::max(), candidates = 0;
+    for (int entry = 0; entry < setSize; ++entry) {
         if (vetoed[grid_.FillerId(entry)] != 0) continue;
         const int count = CountOf(entry);
         if (count < fewest) {
             fewest = count;
-            candidates.clear();
+            candidates = 0;
         }
-        if (count == fewest) candidates.push_back(entry);
+        candidates += count == fewest ? 1 : 0;
     }
-    if (candidates.empty()) return false;
-    grid_.Set(row, col, candidates[static_cast<std::size_t>(grid_.Random().RandomBelow(static_cast<int>(candidates.size())))]);
+    if (candidates == 0 || (strict && fewest > 0)) return false;
+    // The k-th of them in the set's order.
+    int k = grid_.Random().RandomBelow(candidates);
+    int entry = 0;
+    for (;; ++entry) {
+        if (vetoed[grid_.FillerId(entry)] == 0 && CountOf(entry) == fewest && k-- == 0) break;
+    }
+    grid_.Set(row, col, entry);
     return true;
 }
 
