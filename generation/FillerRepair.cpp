@@ -1,6 +1,7 @@
 #include "FillerRepair.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Readings.h"
 
@@ -156,6 +157,30 @@ void FillerRepair::Redraw(int row, int col, int fewest) {
         entry = candidates[static_cast<std::size_t>(grid_.Random().RandomBelow(static_cast<int>(candidates.size())))];
     }
     grid_.Set(row, col, entry);
+}
+
+bool FillerRepair::RedrawAvoiding(int row, int col, const std::vector<std::uint8_t>& vetoed, bool strict) {
+    Census(row, col);
+    const int setSize = grid_.SetSize();
+    int fewest = std::numeric_limits<int>::max(), candidates = 0;
+    for (int entry = 0; entry < setSize; ++entry) {
+        if (vetoed[grid_.FillerId(entry)] != 0) continue;
+        const int count = CountOf(entry);
+        if (count < fewest) {
+            fewest = count;
+            candidates = 0;
+        }
+        candidates += count == fewest ? 1 : 0;
+    }
+    if (candidates == 0 || (strict && fewest > 0)) return false;
+    // The k-th of them in the set's order.
+    int k = grid_.Random().RandomBelow(candidates);
+    int entry = 0;
+    for (;; ++entry) {
+        if (vetoed[grid_.FillerId(entry)] == 0 && CountOf(entry) == fewest && k-- == 0) break;
+    }
+    grid_.Set(row, col, entry);
+    return true;
 }
 
 bool FillerRepair::Pass(const std::vector<Reading>& readings, bool& clean) {

@@ -18,6 +18,11 @@ public:
     // reading that still stood was removed without making another.
     bool Pass(const std::vector<Reading>& readings, bool& clean);
 
+    // Draws cell (row, col) again among the entries whose Id `vetoed` does not mark (it
+    // has an element per Id): those that make no reading through it, or with `strict`
+    // false the ones making the fewest. False, drawing nothing, when no entry is left.
+    bool RedrawAvoiding(int row, int col, const std::vector<std::uint8_t>& vetoed, bool strict);
+
 private:
     // Where a word's characters meet a cell: the word and the position in it.
     struct Occurrence {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "FillerRepair.h"
 #include "Fillers.h"
 #include "FillingGrid.h"
 #include "Readings.h"
+#include "RudeWordRepair.h"
 
 namespace nazorio {
 namespace filling {
@@ -122,21 +124,44 @@ void FillingGrid::Set(int row, int col, int entry) {
 
 namespace {
 
-std::vector<ExtraReading> Fill(FillingGrid& grid) {
+// The repair of readings through fillers, made when first needed; leaves in `withFiller`
+// the readings it could not end.
+void RepairReadings(FillingGrid& grid, std::optional<FillerRepair>& repair, std::vector<Reading>& withFiller) {
+    if (withFiller.empty()) return;
+    if (!repair) repair.emplace(grid);
+    // Every change lowers the number of readings through a filler, so this ends.
+    while (true) {
+        bool clean = true;
+        const bool changed = repair->Pass(withFiller, clean);
+        withFiller.clear();
+        if (clean) break;  // each one went without making another
+        FindReadings(grid, withFiller, nullptr);
+        if (!changed || withFiller.empty()) break;
+    }
+}
+
+// A rude word's filler is drawn among characters that make neither a rude word nor a
+// reading, where one exists; but the reading repair's own draws may spell a rude word,
+// so the two take turns, a few rounds at most.
+constexpr int kRudeWordRounds = 4;
+
+std::vector<ExtraReading> Fill(FillingGrid& grid, KindOfCharacter kind) {
+    RudeWordRepair rude(grid, kind);
     grid.FillEmptyCells();
     std::vector<Reading> withFiller, wordCellsOnly;
     FindReadings(grid, withFiller, &wordCellsOnly);
-    if (!withFiller.empty()) {
-        FillerRepair repair(grid);
-        // Every change lowers the number of readings through a filler, so this ends.
-        while (true) {
-            bool clean = true;
-            const bool changed = repair.Pass(withFiller, clean);
-            withFiller.clear();
-            if (clean) break;  // each one went without making another
-            FindReadings(grid, withFiller, nullptr);
-            if (!changed || withFiller.empty()) break;
+    std::optional<FillerRepair> repair;
+    RepairReadings(grid, repair, withFiller);
+    for (int round = 0; round < kRudeWordRounds && rude.Find(); ++round) {
+        if (!repair) repair.emplace(grid);
+        if (rude.Repair(*repair)) {
+            // No draw made a rude word or a reading; some may have ended a reading left.
+            std::erase_if(withFiller, [&](const Reading& reading) { return !StillReads(grid, reading); });
+            break;
         }
+        withFiller.clear();
+        FindReadings(grid, withFiller, nullptr);
+        RepairReadings(grid, repair, withFiller);
     }
 
     std::vector<ExtraReading> remaining;
@@ -175,7 +200,7 @@ std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vecto
         }
     }
     filling::FillingGrid grid(rows, emptyCells, request, random);
-    return filling::Fill(grid);
+    return filling::Fill(grid, request.kind);
 }
 
 }  // namespace nazorio

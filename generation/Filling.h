@@ -23,8 +23,11 @@ struct FillRequest {
 // empty. Each empty cell gets one draw, rows from the top and cells from the left; then,
 // only where that lets a word be read at a place no record of it names using a filler
 // cell, such fillers are drawn again from the same set (never a word's cell) until none
-// is left or no filler can avoid one. A grid that needs no second draw is the grid of
-// the first draws. Returns the readings that remain (see Puzzle::ExtraReadings).
+// is left or no filler can avoid one. Then a filler that spells a listed rude word
+// (RudeWords.h) across, down or along either downward diagonal is drawn again from the
+// same set, among the characters that spell none and make no reading. A grid that needs
+// no second draw is the grid of the first draws. Returns the readings that remain (see
+// Puzzle::ExtraReadings).
 std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vector<std::uint64_t>& emptyCells,
                                    const FillRequest& request, RandomSource& random);
 

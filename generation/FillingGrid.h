@@ -48,6 +48,10 @@ public:
     // The plain fill: one draw per empty cell, rows from the top and cells from the left,
     // with each cell's Id and the masks taken on the way.
     void FillEmptyCells();
+    // Gives a character that no word holds an Id of its own, so that the fill makes its
+    // masks too: before FillEmptyCells. Find gives 0 for a character without one.
+    Id AddCharacter(std::uint16_t code) { return ids_.Add(code); }
+    Id FindCharacter(std::uint16_t code) const { return ids_.Find(code); }
     // Cell (row, col) takes filler `entry` instead of the one it holds.
     void Set(int row, int col, int entry);
 
