@@ -322,3 +322,53 @@ test('a link\'s text stays text: markup in the fragment makes no element', async
   for (const url of requests) assert.match(url, /^(file|data):/, url);
   await page.close();
 });
+
+// The kanji grade: chosen in the form beside 教育漢字 or given by a link, the page's JSON is
+// the command's with --grade, and the words' later kanji show under the preview. A link's
+// grade that is no grade 1..6 is ignored, as other bad link values are.
+test('a kanji grade in the form and in the link gives nazorio-cli\'s JSON', async (t) => {
+  if (!CLI) { t.skip('NAZORIO_CLI not set'); return; }
+  const words = ['学校', '新潟', '鬱'];
+  const wordFile = path.join(scratch, 'grade-words.txt');
+  fs.writeFileSync(wordFile, words.join('\n') + '\n');
+  const cli = (seed, grade) => {
+    const args = ['--kind', 'kanji', '--cols', '8', '--rows', '8', '--seed', seed, ...(grade ? ['--grade', grade] : []), wordFile];
+    const run = spawnSync(CLI, args, { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    return JSON.parse(run.stdout);
+  };
+  const link = (grade) => 'kind=kanji&cols=8&rows=8&seed=77' + (grade === null ? '' : '&grade=' + grade) +
+    '&words=' + words.map(encodeURIComponent).join(',');
+  const later = (page) => page.$eval('#laterKanji', (e) => (e.hidden ? '' : e.textContent));
+
+  const linked = await openPage(link('2'));
+  const shown = await puzzle(linked.page);
+  assert.deepEqual(shown, cli('77', '2'));
+  assert.deepEqual(shown.laterKanji, [{ kanji: '潟', grade: 4 }, { kanji: '鬱', grade: null }]);
+  assertValid(shown, 'grade 2');
+  assert.equal(await later(linked.page), '2年までに習わない漢字: 潟（4年）、鬱（表にない）');
+  assert.equal(await linked.page.$eval('#grade', (e) => e.value + (e.disabled ? ' disabled' : '')), '2');
+  assert.match(linked.page.url(), /&grade=2&/);
+  await linked.page.close();
+
+  const { page } = await openPage();
+  await setForm(page, { words: words.join('\n'), cols: 8, rows: 8, kind: 'hiragana' });
+  await page.evaluate(() => document.querySelector('input[name="kind"][value="2"]').dispatchEvent(new Event('change')));
+  assert.equal(await page.$eval('#grade', (e) => e.disabled), true, 'no grade for hiragana');
+  await page.click('input[name="kind"][value="4"]');
+  assert.equal(await page.$eval('#grade', (e) => e.disabled), false);
+  await page.select('#grade', '5');
+  await page.click('#preview');
+  const seed = await page.evaluate(() => window.nazorio.seed());
+  assert.deepEqual(await puzzle(page), cli(seed, '5'));
+  assert.equal(await later(page), '5年までに習わない漢字: 鬱（表にない）');
+  await page.close();
+
+  for (const bad of ['0', '7', 'x', '-1', '']) {
+    const opened = await openPage(link(bad));
+    assert.deepEqual(await puzzle(opened.page), cli('77', null), 'grade=' + bad);
+    assert.equal(await later(opened.page), '');
+    assert.equal(await message(opened.page), '');
+    await opened.page.close();
+  }
+});
