@@ -260,8 +260,8 @@ void TForm1::SetTabOrder() {
     // the check boxes take their places inside GroupBox1.
     QList<QWidget*> chain = {memWordList, sbYokoMasu, sbTateMasu, edtYokoMasu, edtTateMasu};
     for (int i = 0; i < rgKindOfCharacter->Count(); ++i) chain.append(rgKindOfCharacter->Item(i));
-    chain.append({cmbKanjiGrade, btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont, EdtQsentence1,
-                  PrnNum, EdtQsentence2});
+    chain.append({cmbKanjiGrade, btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont,
+                  EdtQsentence1, PrnNum, EdtQsentence2});
     for (int i = 0; i < rgMojiVisible->Count(); ++i) chain.append(rgMojiVisible->Item(i));
     chain.append({btnHira2Kata, btnKata2Hira, cbTate, cbYoko, cbNaname, btnCa2Sm, btnSm2Ca});
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);

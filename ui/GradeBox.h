@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QPainter>
-#include <QStyle>
 
 namespace nazorio {
 
