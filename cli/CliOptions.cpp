@@ -64,6 +64,13 @@ std::optional<std::string> ApplyDirections(CliOptions& o, std::string_view v) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyGrade(CliOptions& o, std::string_view v) {
+    int n = 0;
+    if (!ParseWhole(v, n) || n < 1 || n > 6) return "--grade needs a whole number from 1 to 6, not '" + std::string(v) + "'";
+    o.grade = n;
+    return std::nullopt;
+}
+
 std::optional<std::string> ApplySeed(CliOptions& o, std::string_view v) {
     std::uint64_t seed = 0;
     if (!ParseWhole(v, seed)) return "--seed needs a whole number from 0 to 18446744073709551615, not '" + std::string(v) + "'";
@@ -139,6 +146,8 @@ const std::vector<OptionEntry>& Options() {
         {"rows", "N", "rows of the grid, 1..50 (default 15)", Side(&CliOptions::rows, "rows")},
         {"kind", "KIND", "upper, lower, hiragana, katakana or kanji (default upper)", ApplyKind},
         {"directions", "LIST", "comma list of tate, naname, yoko (default all; empty: none)", ApplyDirections},
+        {"grade", "N", "with --kind kanji: fillers only from the kanji taught up to school grade N, 1..6 "
+                       "(2020 table); the JSON lists the words' later kanji under \"laterKanji\"", ApplyGrade},
         {"seed", "N", "the random seed; the same seed, words and options give the same puzzle (or set)", ApplySeed},
         {"count", "N", "a class set: N different puzzles, 1..200, one PDF page each, numbered from --number; "
                        "the JSON is then an array", ApplyCount},
@@ -208,6 +217,7 @@ std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args,
         if (auto error = entry->apply(options, value)) return error;
     }
     if (!options.help && !options.version) {
+        if (options.grade != 0 && options.kind != KyoikuKanji) return std::string("--grade is for --kind kanji only");
         if (auto error = CheckCount(options)) return error;
         if (files.empty()) return "no word file given";
         if (files.size() > 1) return "one word file only, got '" + files[0] + "' and '" + files[1] + "'";

@@ -34,6 +34,7 @@ struct CliOptions {
     int rows = 15;  // 1..50
     KindOfCharacter kind = UpperAlphabet;
     DirectionSet directions;  // all three unless --directions says otherwise
+    int grade = 0;            // --grade: 1..6 with --kind kanji; 0 none
     std::optional<std::uint64_t> seed;
     std::optional<int> count;  // --count: a class set of 1..200 puzzles, JSON as an array
     std::string wordFile;

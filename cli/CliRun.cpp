@@ -22,6 +22,7 @@ PuzzleRequest RequestOf(const CliOptions& options, std::string words) {
     request.rows = options.rows;
     request.kind = options.kind;
     request.directions = options.directions;
+    request.kanjiGrade = options.grade;
     request.listHidden = options.sheets.noList;
     request.sentence1 = options.sheets.sentence1;
     request.sentence2 = options.sheets.sentence2.value_or("");
@@ -37,6 +38,7 @@ std::string RequestErrorText(const RequestError& error, const std::string& wordF
     switch (error.fault) {
     case RequestFault::GridSize: return "--cols and --rows need whole numbers from 1 to 50";
     case RequestFault::Kind: return "--kind must be upper, lower, hiragana, katakana or kanji";
+    case RequestFault::Grade: return "--grade needs --kind kanji and a whole number from 1 to 6";
     case RequestFault::Sentence1: return lacking("--sentence1");
     case RequestFault::Sentence2: return lacking("--sentence2");
     case RequestFault::WordLine: {
@@ -83,7 +85,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // puzzle of a set is the puzzle a run without --count gives.
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
     std::vector<Puzzle> puzzles = GeneratePuzzleSet(settings, random, options.count.value_or(1));
-    out << (options.count ? PuzzleSetJson(puzzles) : PuzzleJson(puzzles.front()));
+    out << (options.count ? PuzzleSetJson(puzzles, settings.KanjiGrade) : PuzzleJson(puzzles.front(), settings.KanjiGrade));
     const bool completed = puzzles.back().Completed();
 
     if (options.sheets.Wanted()) {

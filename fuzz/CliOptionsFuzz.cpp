@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(o.cols >= 1 && o.cols <= 50 && o.rows >= 1 && o.rows <= 50, "grid size within 1..50");
     FUZZ_CHECK(o.kind >= 0 && o.kind <= 4, "a known kind");
+    FUZZ_CHECK(o.grade >= 0 && o.grade <= 6 && (o.grade == 0 || o.kind == 4 || o.help || o.version),
+               "a grade within 1..6, with the kanji kind only");
     FUZZ_CHECK(o.sheets.scale >= 1 && o.sheets.scale <= 20, "scale within 1..20");
     FUZZ_CHECK(std::any_of(nazorio::PaperNames.begin(), nazorio::PaperNames.end(),
                            [&](const nazorio::PaperName& p) { return p.paper == o.sheets.paper; }),

@@ -15,8 +15,9 @@ namespace nazorio {
 namespace filling {
 namespace {
 
-// Sets this small (all but the kanji) get every filler's Id before the fill, which then
-// needs no test per cell; the 1,006 kanji are looked up as they are drawn.
+// Sets this small (the kana, the Latin letters, grade 1's kanji) get every filler's Id
+// before the fill, which then needs no test per cell; larger kanji sets are looked up as
+// they are drawn.
 constexpr int kEagerFillerIds = 100;
 
 }  // namespace
@@ -28,8 +29,8 @@ FillingGrid::FillingGrid(std::vector<SjisText>& rows, const std::vector<std::uin
       width_(CellBytes(request.kind)),
       R_(static_cast<int>(rows.size())),
       C_(rows.empty() ? 0 : static_cast<int>(rows[0].size()) / CellBytes(request.kind)),
-      set_(FillerSet(request.kind)),
-      setSize_(FillerCount(request.kind)),
+      set_(request.fillers.empty() ? FillerSet(request.kind) : request.fillers),
+      setSize_(static_cast<int>(set_.size()) / CellBytes(request.kind)),
       random_(random) {
     for (const HideDirection d : {Tate, Naname, Yoko}) {
         if (request.directions.Has(d)) steps_[static_cast<std::size_t>(stepCount_++)] = StepOf(d);
@@ -193,6 +194,9 @@ std::vector<ExtraReading> FillGrid(std::vector<SjisText>& rows, const std::vecto
     }
     for (const auto& row : rows) {
         if (row.size() != rows[0].size()) throw std::invalid_argument("FillGrid: rows of unequal length");
+    }
+    if (request.fillers.size() % width != 0) {
+        throw std::invalid_argument("FillGrid: fillers of the kind's cell bytes each");
     }
     for (const auto& word : *request.words) {
         if (word.length < 1 || word.cells.size() != static_cast<std::size_t>(word.length) * width) {

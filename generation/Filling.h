@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Generation.h"
@@ -17,6 +18,9 @@ struct FillRequest {
     DirectionSet directions;  // the ways a word may be read; one-cell words are read in any
     const std::vector<WordCellsResult>* words = nullptr;  // ShuffledWords as cells, every one placed
     const std::vector<AnswerRecord>* answers = nullptr;   // their records, at least as many
+    // The characters fillers are drawn from, the kind's cell bytes each; empty: the
+    // kind's own set (FillerSet). The repair draws from the same characters.
+    std::string_view fillers;
 };
 
 // `rows` hold the placed words; bit c of emptyCells[r] is set when cell c+1 of row r is

@@ -8,6 +8,7 @@
 
 #include "Filling.h"
 #include "GenerationLoop.h"
+#include "KanjiGrades.h"
 #include "Placement.h"
 #include "WordCells.h"
 
@@ -83,7 +84,8 @@ Puzzle Fill(Words&& words, const PlacementBackend& grid, const WorksheetSettings
     std::vector<std::uint64_t> empty(static_cast<std::size_t>(grid.Rows()));
     for (int r = 0; r < grid.Rows(); ++r) empty[static_cast<std::size_t>(r)] = grid.EmptyCells(r);
     parts.extraReadings = FillGrid(parts.rows, empty,
-                                   {settings.KindOfCharacter, settings.AllowedDirections, &words.cells, &parts.placements},
+                                   {settings.KindOfCharacter, settings.AllowedDirections, &words.cells, &parts.placements,
+                                    settings.KanjiGrade != 0 ? GradeKanji(settings.KanjiGrade) : std::string_view{}},
                                    random);
     return Puzzle(std::move(parts));
 }
@@ -94,6 +96,9 @@ void CheckSettings(const WorksheetSettings& settings) {
     }
     if (settings.KindOfCharacter < UpperAlphabet || settings.KindOfCharacter > KyoikuKanji) {
         throw std::invalid_argument("generation: unknown kind of character");
+    }
+    if (!IsKanjiGrade(settings.KanjiGrade) || (settings.KanjiGrade != 0 && settings.KindOfCharacter != KyoikuKanji)) {
+        throw std::invalid_argument("generation: a kanji grade is 1..6, for the kanji kind only");
     }
 }
 

@@ -14,8 +14,8 @@ constexpr int AttemptLimit = 1000;
 // GeneratePuzzle, the entry every face calls, which picks between them by
 // settings.KindOfCharacter. A warning ends generation: the puzzle then carries its kind,
 // with the partial grid of its last attempt (empty cells as "*") and the words placed in
-// that attempt. Settings outside 1..50 cells or a kind of the other driver throw
-// std::invalid_argument.
+// that attempt. Settings outside 1..50 cells, a kind of the other driver, or a
+// KanjiGrade outside 0..6 or with another kind than KyoikuKanji throw std::invalid_argument.
 Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random);
 Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random);
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random);

@@ -57,6 +57,9 @@ struct WorksheetSettings {
     SjisText Qsentence1 = DefaultQsentence1();
     SjisText Qsentence2;
     std::vector<SjisText> WordMemoLines;  // without line ends
+    // KyoikuKanji only: 1..6 draws the fillers from the kanji taught up to that grade
+    // (KanjiGrades.h); 0, the start, from the kind's own 1,006 kanji.
+    int KanjiGrade = 0;
 };
 
 // One placed word. Columns are 1-based byte positions in the row string

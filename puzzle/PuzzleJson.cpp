@@ -5,6 +5,7 @@
 #include "Cp932.h"
 #include "GenerationWarning.h"
 #include "Json.h"
+#include "KanjiGrades.h"
 
 namespace nazorio {
 namespace {
@@ -31,9 +32,17 @@ std::string JsonPlaces(std::size_t count, const std::function<std::string(std::s
     return out + (count == 0 ? "]" : "\n  ]");
 }
 
+std::string JsonLaterKanji(const std::vector<SjisText>& words, int grade) {
+    const std::vector<LaterKanji> later = FindLaterKanji(words, grade);
+    return JsonPlaces(later.size(), [&](std::size_t i) {
+        return "{\"kanji\": " + JsonString(text::Cp932ToUtf8(later[i].kanji)) +
+               ", \"grade\": " + (later[i].grade != 0 ? std::to_string(later[i].grade) : std::string("null")) + "}";
+    });
+}
+
 }  // namespace
 
-std::string PuzzleJson(const Puzzle& puzzle) {
+std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade) {
     const auto& words = puzzle.ShuffledWords();
     std::string out = "{\n  \"grid\": " + JsonTextArray(puzzle.Rows(), puzzle.Rows().size(), "    ");
     out += ",\n  \"answers\": " + JsonPlaces(puzzle.Placements().size(), [&](std::size_t i) {
@@ -44,17 +53,18 @@ std::string PuzzleJson(const Puzzle& puzzle) {
                return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
            });
     out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
+    if (kanjiGrade != 0) out += ",\n  \"laterKanji\": " + JsonLaterKanji(puzzle.Words(), kanjiGrade);
     out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(WarningText(*puzzle.Warning())) : std::string("null"));
     out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
     return out;
 }
 
-std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles) {
+std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles, int kanjiGrade) {
     std::string out = "[\n";
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         if (k > 0) out += ",\n";
         // The puzzle's object two spaces further in, without its line end.
-        const std::string one = PuzzleJson(puzzles[k]);
+        const std::string one = PuzzleJson(puzzles[k], kanjiGrade);
         out += "  ";
         for (std::size_t i = 0; i + 1 < one.size(); ++i) {
             out += one[i];
@@ -62,6 +72,19 @@ std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles) {
         }
     }
     return out + "\n]\n";
+}
+
+std::string LaterKanjiMessage(const std::vector<SjisText>& words, int kanjiGrade) {
+    if (kanjiGrade == 0) return {};
+    const std::vector<LaterKanji> later = FindLaterKanji(words, kanjiGrade);
+    if (later.empty()) return {};
+    std::string message = std::to_string(kanjiGrade) + "年までに習わない漢字: ";
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        if (i > 0) message += "、";
+        message += text::Cp932ToUtf8(later[i].kanji) +
+                   (later[i].grade != 0 ? "（" + std::to_string(later[i].grade) + "年）" : std::string("（表にない）"));
+    }
+    return message;
 }
 
 }  // namespace nazorio

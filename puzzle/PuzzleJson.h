@@ -11,10 +11,15 @@ namespace nazorio {
 
 // The puzzle as one JSON object: grid, answers (the placed words, in ShuffledWords
 // order), extraReadings (second readings left in the grid), words (in memo order),
+// with a kanji grade (1..6) laterKanji (the words' kanji beyond it, FindLaterKanji),
 // warning (text or null), attempts. Ends with a line end.
-std::string PuzzleJson(const Puzzle& puzzle);
+std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade = 0);
 
 // A class set as one JSON array of those objects, each two spaces further in.
-std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles);
+std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles, int kanjiGrade = 0);
+
+// For the window and the page: "3年までに習わない漢字: 潟（4年）、鬱（表にない）" for the
+// words' kanji beyond `kanjiGrade`; empty without a grade or without such kanji.
+std::string LaterKanjiMessage(const std::vector<SjisText>& words, int kanjiGrade);
 
 }  // namespace nazorio

@@ -1,6 +1,7 @@
 #include "PuzzleRequest.h"
 
 #include "Cp932.h"
+#include "KanjiGrades.h"
 #include "WordListText.h"
 
 namespace nazorio {
@@ -20,6 +21,9 @@ std::optional<RequestError> MakeSettings(const PuzzleRequest& request, Worksheet
     const auto inGrid = [](int cells) { return cells >= GridMinCells && cells <= GridMaxCells; };
     if (!inGrid(request.cols) || !inGrid(request.rows)) return RequestError{RequestFault::GridSize};
     if (request.kind < UpperAlphabet || request.kind > KyoikuKanji) return RequestError{RequestFault::Kind};
+    if (!IsKanjiGrade(request.kanjiGrade) || (request.kanjiGrade != 0 && request.kind != KyoikuKanji)) {
+        return RequestError{RequestFault::Grade};
+    }
 
     WorksheetSettings made;
     made.YokoMasu = request.cols;
@@ -27,6 +31,7 @@ std::optional<RequestError> MakeSettings(const PuzzleRequest& request, Worksheet
     made.KindOfCharacter = request.kind;
     made.AllowedDirections = request.directions;
     made.MojiVisible = request.listHidden ? 1 : 0;
+    made.KanjiGrade = request.kanjiGrade;
     if (request.sentence1) {
         if (auto error = ToCp932(*request.sentence1, RequestFault::Sentence1, made.Qsentence1)) return error;
     }
@@ -48,6 +53,7 @@ std::string RequestErrorMessage(const RequestError& error) {
     case RequestFault::Sentence1: return text::MissingCharacterMessage("問題文の1行目", error.character);
     case RequestFault::Sentence2: return text::MissingCharacterMessage("問題文の2行目", error.character);
     case RequestFault::WordLine: return text::MissingCharacterMessage(text::MissingCharacter{error.line, error.character});
+    case RequestFault::Grade: return "学年は、地の文字が教育漢字のときに1年から6年までを選べます";
     }
     return {};
 }

@@ -22,6 +22,7 @@ struct PuzzleRequest {
     // UTF-8 text, one word a line (CR LF, CR or LF); none: settings without words, for
     // a sheet drawn from a puzzle made earlier.
     std::optional<std::string> words;
+    int kanjiGrade = 0;  // the kanji kind only: 1..6 limits the fillers to that grade; 0 none
 };
 
 // Why a request makes no settings.
@@ -31,6 +32,7 @@ enum class RequestFault {
     Sentence1,  // a character code page 932 lacks
     Sentence2,
     WordLine,
+    Grade,      // a kanji grade outside 1..6, or with another kind than kanji
 };
 
 struct RequestError {
@@ -41,7 +43,7 @@ struct RequestError {
 };
 
 // Fills `settings` from the request and returns nothing, or returns the first fault in
-// the order grid size, kind, sentence 1, sentence 2, words (and leaves `settings` as
+// the order grid size, kind, grade, sentence 1, sentence 2, words (and leaves `settings` as
 // it was). Words are the lines as the memo shows them, empty ones included.
 std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings);
 

@@ -7,7 +7,10 @@
 # Idempotent: when everything is there it only asks dpkg and returns.
 set -euo pipefail
 
-BUILD=(build-essential cmake ninja-build pkg-config)
+BUILD=(
+  build-essential cmake ninja-build pkg-config
+  kanjidic  # the school grades of the kanji, read at build time into the grade tables
+)
 RUN=(
   "${BUILD[@]}"
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libfontconfig-dev

@@ -22,9 +22,11 @@
 #include "Fonts.h"
 #include "Generation.h"
 #include "GenerationWarning.h"
+#include "GradeBox.h"
 #include "Glyphs.h"
 #include "GridScrollBar.h"
 #include "IntegerText.h"
+#include "PuzzleJson.h"
 #include "PuzzleRequest.h"
 #include "Renderer.h"
 
@@ -37,6 +39,12 @@ namespace {
 constexpr int kClientWidth = 675;
 constexpr int kClientHeight = 495;
 constexpr int kGridStart = 15;
+// The grade box beside 教育漢字, the last row of rgKindOfCharacter (16, 328, 121 x 89):
+// from after the caption over the group's right edge, up to GroupBox1 (x 144).
+constexpr int kGradeLeft = 98;
+constexpr int kGradeTop = 398;
+constexpr int kGradeWidth = 45;
+constexpr int kGradeHeight = 15;
 
 // The window names the first installed stand-in of a Windows face, and only that one.
 // Asked for the Windows name, the font database first looks for that face and misses;
@@ -236,6 +244,12 @@ void TForm1::CreateControls() {
                                               1, this),
                               16, 328, 121, 89);
     rgKindOfCharacter->SetItemIndex(0);
+    // Over the right of the group's last row, where 教育漢字 leaves room; no control of
+    // the layout moves for it.
+    cmbKanjiGrade = Place(new TGradeBox(this), kGradeLeft, kGradeTop, kGradeWidth, kGradeHeight);
+    cmbKanjiGrade->addItems({QStringLiteral("指定なし"), QStringLiteral("1年"), QStringLiteral("2年"), QStringLiteral("3年"),
+                             QStringLiteral("4年"), QStringLiteral("5年"), QStringLiteral("6年")});
+    cmbKanjiGrade->setEnabled(false);
     rgMojiVisible = Place(new TRadioGroup(QStringLiteral("隠し文字"), {QStringLiteral("出す"), QStringLiteral("出さない")},
                                           2, this),
                           144, 328, 161, 33);
@@ -250,6 +264,8 @@ void TForm1::CreateControls() {
     PrnNum = MakeEdit(this, QStringLiteral("1"), 272, 424, 33, 20);
 
     PaintBox1 = Place(new TPaintBox(this), 337, 29, 320, 441);
+    lblLaterKanji = Place(new QLabel(this), 328, 479, 337, 15);
+    SetTextColour(lblLaterKanji, QColor(138, 75, 0));
 
     btnClear = MakeButton(this, "ｸﾘｱﾃﾞｰﾀ", 240, 132, 65, 17);
     btnCa2Sm = MakeButton(this, "英大→英小", 240, 156, 65, 17);
@@ -287,8 +303,8 @@ void TForm1::SetTabOrder() {
     // the check boxes take their places inside GroupBox1.
     QList<QWidget*> chain = {memWordList, sbYokoMasu, sbTateMasu, edtYokoMasu, edtTateMasu};
     for (int i = 0; i < rgKindOfCharacter->Count(); ++i) chain.append(rgKindOfCharacter->Item(i));
-    chain.append({btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont, EdtQsentence1,
-                  PrnNum, EdtQsentence2});
+    chain.append({cmbKanjiGrade, btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont,
+                  EdtQsentence1, PrnNum, EdtQsentence2});
     for (int i = 0; i < rgMojiVisible->Count(); ++i) chain.append(rgMojiVisible->Item(i));
     chain.append({btnHira2Kata, btnKata2Hira, cbTate, cbYoko, cbNaname, btnCa2Sm, btnSm2Ca});
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -303,6 +319,8 @@ void TForm1::ConnectHandlers() {
     on(edtYokoMasu, &QLineEdit::textChanged, &TForm1::edtYokoMasuChange);
     on(edtTateMasu, &QLineEdit::textChanged, &TForm1::edtTateMasuChange);
     on(rgKindOfCharacter, &TRadioGroup::ItemSelected, &TForm1::rgKindOfCharacterClick);
+    connect(rgKindOfCharacter, &TRadioGroup::ItemSelected, this,
+            [this](int index) { cmbKanjiGrade->setEnabled(index == KyoikuKanji); });
 
     on(btnClear, &QPushButton::clicked, &TForm1::btnClearClick);
     on(btnCa2Sm, &QPushButton::clicked, &TForm1::btnCa2SmClick);
@@ -377,7 +395,9 @@ void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
 void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 
 const Puzzle& TForm1::GeneratePuzzle() {
-    Sheet.Puzzle = nazorio::GeneratePuzzle(ReadWorksheetSettings(), *Random);
+    const WorksheetSettings settings = ReadWorksheetSettings();
+    Sheet.Puzzle = nazorio::GeneratePuzzle(settings, *Random);
+    ShowLaterKanji(QString::fromStdString(LaterKanjiMessage(Sheet.Puzzle->Words(), settings.KanjiGrade)));
     if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(WarningText(*Sheet.Puzzle->Warning())));
     return *Sheet.Puzzle;
 }
@@ -389,6 +409,13 @@ void TForm1::MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answer
     nazorio::MakePrint(canvas, pageWidth, pageHeight, answersFlag, *Sheet.Puzzle, Sheet, ReadControls(false));
 }
 
+// One line; a longer text ends in "…" and shows whole as the line's hint.
+void TForm1::ShowLaterKanji(const QString& text) {
+    const QString line = lblLaterKanji->fontMetrics().elidedText(text, Qt::ElideRight, lblLaterKanji->width());
+    lblLaterKanji->setText(line);
+    lblLaterKanji->setToolTip(line == text ? QString() : text);
+}
+
 WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }
 
 WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
@@ -397,6 +424,7 @@ WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
     request.rows = sbTateMasu->value();
     request.kind = static_cast<KindOfCharacter>(rgKindOfCharacter->ItemIndex());
     request.directions = DirectionSet{cbTate->isChecked(), cbNaname->isChecked(), cbYoko->isChecked()};
+    if (request.kind == KyoikuKanji) request.kanjiGrade = cmbKanjiGrade->currentIndex();
     request.listHidden = rgMojiVisible->ItemIndex() != 0;
     request.sentence1 = EdtQsentence1->text().toStdString();
     request.sentence2 = EdtQsentence2->text().toStdString();

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,6 +127,12 @@ public:
     QPushButton* btnPrint;
     QPushButton* btnClose;
 
+    // Beside 教育漢字 and enabled for that kind only: the school grade whose kanji the
+    // fillers come from, item 0 "指定なし" (the 1,006 kanji) and items 1..6 "1年".."6年".
+    QComboBox* cmbKanjiGrade;
+    // Under the preview box: after a preview, the words' kanji that grade does not teach yet.
+    QLabel* lblLaterKanji;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -139,6 +146,7 @@ private:
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
     // The settings from the controls; without the memo's lines when they are not needed.
     WorksheetSettings ReadControls(bool withWordMemoLines) const;
+    void ShowLaterKanji(const QString& text);
 
     // Word-list tools
 public:

@@ -35,6 +35,7 @@ struct Session {
     PuzzleRequest request;           // of the last generation, without its words; the sheets are laid out with it
     std::string reply;
     std::string bytes;
+    int kanjiGrade = 0;  // for the next generation (nazorio_set_grade)
 };
 
 const char* Reply(Session& s, std::string json) {
@@ -84,17 +85,29 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     request.kind = static_cast<KindOfCharacter>(kind);
     request.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
     request.words = memoText;
+    request.kanjiGrade = s->kanjiGrade;
     WorksheetSettings settings;
     if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
 
     SeededRandom random(seed);
     std::vector<Puzzle> set = GeneratePuzzleSet(settings, random, count);
-    const std::string json = count == 1 ? PuzzleJson(set.front()) : PuzzleSetJson(set);
+    const std::string json = count == 1 ? PuzzleJson(set.front(), settings.KanjiGrade) : PuzzleSetJson(set, settings.KanjiGrade);
     s->puzzles.assign(set.size(), Worksheet{});
     for (std::size_t k = 0; k < set.size(); ++k) s->puzzles[k].Puzzle = std::move(set[k]);
     request.words.reset();
     s->request = std::move(request);
     return Reply(*s, json);
+}
+
+// The kanji grade (0 none, 1..6 with the kanji kind) of the generations that follow,
+// as nazorio-cli --grade; nazorio_generate refuses one that MakeSettings refuses.
+EMSCRIPTEN_KEEPALIVE void nazorio_set_grade(Session* s, int grade) { s->kanjiGrade = grade; }
+
+// The line the page shows under the preview: the words' kanji beyond the last
+// generation's grade, as the window words it; "" without a grade or such kanji.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_later_kanji(Session* s) {
+    if (s->puzzles.empty()) return Reply(*s, "{\"text\":\"\"}");
+    return Reply(*s, "{\"text\":" + JsonString(LaterKanjiMessage(s->puzzles.front().Puzzle->Words(), s->request.kanjiGrade)) + "}");
 }
 
 // One sheet of puzzle `index` of the last generation on a page of width x height canvas

@@ -41,6 +41,7 @@
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
+    grade: $('grade'), laterKanji: $('laterKanji'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -319,12 +320,23 @@
   // class set are made from the previewed settings even if the form has changed since.
   function generationRequest() {
     return [selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
-      form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value];
+      form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value,
+      gradeOfForm()];
+  }
+
+  // ---- The kanji grade: chosen beside 教育漢字, for that kind only (0: 指定なし).
+  function gradeOfForm() { return selectedIndex('kind') === 4 ? Number(form.grade.value) : 0; }
+  function syncGrade() { form.grade.disabled = selectedIndex('kind') !== 4; }
+  function showLaterKanji() {
+    const text = call('nazorio_later_kanji', ['number'], [session]).text || '';
+    form.laterKanji.textContent = text;
+    form.laterKanji.hidden = text === '';
   }
 
   // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them.
   function generate(seed, request, count) {
-    const [kind, cols, rows, tate, naname, yoko, words] = request;
+    const [kind, cols, rows, tate, naname, yoko, words, grade] = request;
+    core.ccall('nazorio_set_grade', null, ['number', 'number'], [session, grade]);
     const reply = call('nazorio_generate',
       ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
       [session, kind, cols, rows, tate, naname, yoko, seed, words, count]);
@@ -367,6 +379,7 @@
     const puzzle = generate(useSeed, request, 1);
     if (!puzzle) return;
     state.puzzle = { seed: useSeed, request, json: puzzle };
+    showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
     state.drawing = whenOwnFaces(sheetText(), () => {
       if (!drawPreview()) return;
@@ -542,6 +555,10 @@
     }
     const number = text('number');
     if (number !== null && strToInt(number) !== null) { form.number.value = number; state.printNo = strToInt(number); }
+    const grade = fields.get('grade');
+    if (/^[1-6]$/.test(grade || '')) form.grade.value = grade;
+    else if (grade === undefined && kind >= 0) form.grade.value = '0';  // a link's kind without a grade has none
+    syncGrade();
     // A link's copies stays as it came: a value out of range is said when printing.
     const copies = text('copies');
     if (copies !== null) form.copies.value = copies.slice(0, 12);
@@ -567,10 +584,11 @@
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
     const enc = encodeURIComponent;
-    const [kind, cols, rows, tate, naname, yoko, memo] = state.puzzle ? state.puzzle.request : generationRequest();
+    const [kind, cols, rows, tate, naname, yoko, memo, grade] = state.puzzle ? state.puzzle.request : generationRequest();
     const dirs = DIRECTIONS.filter((d, i) => [tate, naname, yoko][i]);
     const words = memo.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
     const parts = ['kind=' + KINDS[kind], 'cols=' + cols, 'rows=' + rows, 'dirs=' + dirs.join(','), 'number=' + enc(form.number.value)];
+    if (grade) parts.push('grade=' + grade);
     if (state.puzzle) parts.push('seed=' + state.puzzle.seed);
     parts.push('words=' + words.map(enc).join(','));
     if (form.sentence1.value !== form.sentence1.defaultValue) parts.push('s1=' + enc(form.sentence1.value));
@@ -593,6 +611,7 @@
       if (copiesWanted() === null) showMessage(copiesMessage(form.copies.value), true);
       else if (!form.message.hidden && form.message.textContent.startsWith(copiesMessage(''))) clearMessage();
     });
+    for (const radio of document.querySelectorAll('input[name="kind"]')) radio.addEventListener('change', syncGrade);
     $('clear').addEventListener('click', () => { form.words.value = ''; });
     $('toLower').addEventListener('click', () => convert(0));
     $('toUpper').addEventListener('click', () => convert(1));

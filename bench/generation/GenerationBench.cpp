@@ -1,6 +1,7 @@
 // Whole generations on the workloads of the targets: (a) a small sheet, (b) a large
 // one that completes, (c) the worst case that exhausts every attempt, and a large kanji
-// sheet of one- and two-character words, where fillers often spell a word.
+// sheet of one- and two-character words, where fillers often spell a word; and a
+// second-year kanji sheet, its fillers and words from the kanji of grades 1 and 2.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "Fillers.h"
 #include "Generation.h"
 #include "GenerationLoop.h"
+#include "KanjiGrades.h"
 #include "ReferenceSearch.h"
 
 namespace nazorio {
@@ -17,11 +19,13 @@ namespace {
 struct Workload {
     int cols, rows, words, shortest, longest;
     KindOfCharacter kind;
+    int grade = 0;  // KanjiGrade: words and fillers from the kanji up to it
 };
 
 constexpr Workload kSmall{15, 15, 10, 4, 7, UpperAlphabet};
 constexpr Workload kLarge{50, 50, 100, 3, 12, UpperAlphabet};
 constexpr Workload kLargeKanji{50, 50, 100, 1, 2, KyoikuKanji};
+constexpr Workload kGrade2Kanji{15, 15, 8, 2, 3, KyoikuKanji, 2};
 constexpr Workload kWorst{50, 50, 100, 20, 40, UpperAlphabet};
 constexpr Workload kWorstKana{50, 50, 100, 20, 40, Hiragana};
 
@@ -31,6 +35,8 @@ WorksheetSettings SettingsFor(const Workload& w) {
     s.YokoMasu = w.cols;
     s.TateMasu = w.rows;
     s.KindOfCharacter = w.kind;
+    s.KanjiGrade = w.grade;
+    const std::string_view kanji = w.grade != 0 ? GradeKanji(w.grade) : FillerSet(KyoikuKanji);
     for (int i = 0; i < w.words; ++i) {
         const int length = w.shortest + rng.RandomBelow(w.longest - w.shortest + 1);
         SjisText word;
@@ -38,7 +44,7 @@ WorksheetSettings SettingsFor(const Workload& w) {
             if (IsSingleByteKind(w.kind)) {
                 word += static_cast<char>('A' + rng.RandomBelow(26));
             } else if (w.kind == KyoikuKanji) {
-                word += FillerSet(KyoikuKanji).substr(static_cast<std::size_t>(2 * rng.RandomBelow(FillerCount(KyoikuKanji))), 2);
+                word += kanji.substr(static_cast<std::size_t>(2 * rng.RandomBelow(static_cast<int>(kanji.size() / 2))), 2);
             } else {
                 const int kana = 0xA0 + rng.RandomBelow(0x52);  // あ..ん
                 word += '\x82';
@@ -77,6 +83,7 @@ void Generate(benchmark::State& state, const Workload& w) {
 void BM_a_Small15x15(benchmark::State& s) { Generate<false>(s, kSmall); }
 void BM_b_Large50x50(benchmark::State& s) { Generate<false>(s, kLarge); }
 void BM_b_Large50x50Kanji(benchmark::State& s) { Generate<false>(s, kLargeKanji); }
+void BM_a_Grade2Kanji15x15(benchmark::State& s) { Generate<false>(s, kGrade2Kanji); }
 void BM_c_Worst50x50(benchmark::State& s) { Generate<false>(s, kWorst); }
 void BM_c_Worst50x50Hiragana(benchmark::State& s) { Generate<false>(s, kWorstKana); }
 void BM_a_Small15x15_PlainSearch(benchmark::State& s) { Generate<true>(s, kSmall); }
@@ -86,6 +93,7 @@ void BM_c_Worst50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kWorst
 BENCHMARK(BM_a_Small15x15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_b_Large50x50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_b_Large50x50Kanji)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_a_Grade2Kanji15x15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_c_Worst50x50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_c_Worst50x50Hiragana)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_a_Small15x15_PlainSearch)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 # sheet files, print job), the window, nazorio-cli and the install rules; the tests and
 # benchmarks when they are on.
 set(NAZORIO_CP932 iconv)
+set(NAZORIO_HOST_TOOLS OFF)  # the build's own programs run where they are built
 set(NAZORIO_WITH_QT ON)
 set(NAZORIO_FACES ui cli packaging)
 

@@ -2,6 +2,7 @@
 # tables that a host program makes from this machine's iconv at build time, and the
 # page. No Qt; the tests and benchmarks run on the desktop build.
 set(NAZORIO_CP932 tables)
+set(NAZORIO_HOST_TOOLS ON)  # programs the build runs are compiled with the host's compiler
 set(NAZORIO_WITH_QT OFF)
 set(NAZORIO_FACES web)
 

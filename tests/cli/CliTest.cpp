@@ -226,12 +226,29 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
         {{sheet}, "'" + sheet + "' holds NUL bytes, so it is no text file; a word list is text in code page 932, UTF-8, or UTF-16 with a byte-order mark"},
         {{"--sentence1", "𠮷野家", fine}, "--sentence1 holds 𠮷, which code page 932 does not have"},
         {{"--sentence2", "😀", lacking}, "--sentence2 holds 😀, which code page 932 does not have"},
+        {{"--kind", "kanji", "--grade", "0", fine}, "--grade needs a whole number from 1 to 6, not '0' (see nazorio-cli --help)"},
+        {{"--kind", "kanji", "--grade=7", fine}, "--grade needs a whole number from 1 to 6, not '7' (see nazorio-cli --help)"},
+        {{"--kind", "kanji", "--grade", "x", fine}, "--grade needs a whole number from 1 to 6, not 'x' (see nazorio-cli --help)"},
+        {{"--grade", "2", "--kind", "hiragana", fine}, "--grade is for --kind kanji only (see nazorio-cli --help)"},
+        {{"--grade", "2", fine}, "--grade is for --kind kanji only (see nazorio-cli --help)"},
     };
     for (const auto& [args, expected] : cases) {
         EXPECT_EQ(Run(args), BadUsage);
         EXPECT_TRUE(out_.str().empty());
         EXPECT_EQ(err_.str(), "nazorio-cli: " + expected + "\n");
     }
+}
+
+// The grade reaches generation and the JSON: fillers of grade 1 only, and the later kanji.
+TEST_F(CliRunTest, GradeLimitsTheFillersAndListsTheLaterKanji) {
+    const auto file = Write("kanji.txt", "新潟\n学校\n");
+    ASSERT_EQ(Run({"--kind", "kanji", "--grade", "1", "--seed", "3", "--cols", "4", "--rows", "1", file}), Completed)
+        << err_.str();
+    const std::string json = out_.str();
+    EXPECT_NE(json.find("\"laterKanji\": [\n    {\"kanji\": \"新\", \"grade\": 2},\n    {\"kanji\": \"潟\", \"grade\": 4}\n  ]"),
+              std::string::npos) << json;
+    ASSERT_EQ(Run({"--kind", "kanji", "--seed", "3", "--cols", "4", "--rows", "1", file}), Completed);
+    EXPECT_EQ(out_.str().find("laterKanji"), std::string::npos);
 }
 
 TEST_F(CliRunTest, HelpAndVersionNeedNoWordFile) {

@@ -22,6 +22,8 @@ CASES = [
      ["リンゴ", "バナナ", "イチゴ"], 0),
     ("kanji", ["--seed", "42", "--cols", "50", "--rows", "50"], ["学校", "先生", "教室", "算数"], 0),
     ("hiragana", ["--seed", "11", "--count", "3"], ["りんご", "みかん", "すいか"], 0),
+    ("kanji", ["--seed", "8", "--grade", "3"], ["新潟", "鬱", "学校"], 0),
+    ("kanji", ["--seed", "8", "--grade", "1", "--count", "2", "--cols", "4", "--rows", "4"], ["山", "川"], 0),
     ("upper", ["--seed", "7", "--cols", "3", "--rows", "2"], ["ABCDEFG"], 1),
     ("upper", ["--seed", "7", "--cols", "3", "--rows", "2", "--count", "5"], ["ABCDEFG"], 1),
     ("upper", ["--seed", "7", "--cols", "10", "--rows", "3", "--directions", "tate,naname"], ["ABCDEF"], 1),

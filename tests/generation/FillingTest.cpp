@@ -187,14 +187,16 @@ TEST(Filling, RefusesWhatNoGenerationLeaves) {
     const std::vector<std::uint64_t> empty(2, 3);
     const std::vector<AnswerRecord> answers(1);
     const std::vector<WordCellsResult> unplaceable{{"", 0, WordProblem::None}};
-    EXPECT_THROW(FillGrid(rows, empty, {UpperAlphabet, {}, &unplaceable, &answers}, random), std::invalid_argument);
+    EXPECT_THROW(FillGrid(rows, empty, {UpperAlphabet, {}, &unplaceable, &answers, {}}, random), std::invalid_argument);
     const std::vector<WordCellsResult> none;
     std::vector<SjisText> tall(51, "*");
-    EXPECT_THROW(FillGrid(tall, std::vector<std::uint64_t>(51, 1), {UpperAlphabet, {}, &none, &answers}, random),
+    EXPECT_THROW(FillGrid(tall, std::vector<std::uint64_t>(51, 1), {UpperAlphabet, {}, &none, &answers, {}}, random),
                  std::invalid_argument);
-    EXPECT_THROW(FillGrid(rows, std::vector<std::uint64_t>(1, 3), {UpperAlphabet, {}, &none, &answers}, random),
+    EXPECT_THROW(FillGrid(rows, std::vector<std::uint64_t>(1, 3), {UpperAlphabet, {}, &none, &answers, {}}, random),
                  std::invalid_argument);
-    EXPECT_TRUE(FillGrid(rows, empty, {UpperAlphabet, {}, &none, &answers}, random).empty());
+    std::vector<SjisText> kana(2, "****");
+    EXPECT_THROW(FillGrid(kana, empty, {Hiragana, {}, &none, &answers, "\x82\xA0\x82"}, random), std::invalid_argument);
+    EXPECT_TRUE(FillGrid(rows, empty, {UpperAlphabet, {}, &none, &answers, {}}, random).empty());
     EXPECT_EQ(rows[0].find('*'), std::string::npos);
 }
 

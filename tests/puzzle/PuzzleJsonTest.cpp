@@ -57,6 +57,31 @@ TEST(PuzzleJson, WritesTheGridPlacesWordsAndAttemptsOneALine) {
               "  \"warning\": null,\n  \"attempts\": 1\n}\n");
 }
 
+// With a grade, the words' later kanji come after the words; without one, nothing does.
+TEST(PuzzleJson, ListsLaterKanjiOnlyWithAGrade) {
+    Puzzle::Parts parts;
+    parts.words = {Sjis("新潟"), Sjis("鬱")};
+    parts.rows = {Sjis("新潟鬱")};
+    parts.attempts = 1;
+    const Puzzle puzzle(std::move(parts));
+    const std::string words = "  \"words\": [\n    \"新潟\",\n    \"鬱\"\n  ],\n";
+    EXPECT_NE(PuzzleJson(puzzle, 3).find(words + "  \"laterKanji\": [\n    {\"kanji\": \"潟\", \"grade\": 4},\n"
+                                             "    {\"kanji\": \"鬱\", \"grade\": null}\n  ],\n  \"warning\""),
+              std::string::npos)
+        << PuzzleJson(puzzle, 3);
+    EXPECT_NE(PuzzleJson(GridOnly("*"), 1).find("\"laterKanji\": [],\n"), std::string::npos);
+    EXPECT_EQ(PuzzleJson(puzzle, 0).find("laterKanji"), std::string::npos);
+    EXPECT_NE(PuzzleSetJson({puzzle}, 6).find("    \"laterKanji\": [\n      {\"kanji\": \"鬱\", \"grade\": null}\n    ],"),
+              std::string::npos);
+}
+
+TEST(LaterKanjiMessage, NamesEachKanjiWithItsGradeOrThatNoGradeHasIt) {
+    const std::vector<SjisText> words = {Sjis("新潟"), Sjis("鬱"), Sjis("学校")};
+    EXPECT_EQ(LaterKanjiMessage(words, 3), "3年までに習わない漢字: 潟（4年）、鬱（表にない）");
+    EXPECT_EQ(LaterKanjiMessage({Sjis("学校")}, 1), "");
+    EXPECT_EQ(LaterKanjiMessage(words, 0), "");
+}
+
 TEST(PuzzleSetJson, IndentsEachPuzzleInOneArray) {
     const Puzzle empty = GridOnly("AB");
     EXPECT_EQ(PuzzleSetJson({empty}),

@@ -20,8 +20,10 @@ TEST(MakeSettings, TakesEveryFieldAndTurnsTheTextIntoCodePage932) {
     request.sentence1 = "さがそう";
     request.sentence2 = "〜のことば";  // the JIS wave dash an input method types
     request.words = "りんご\r\n\nCAT\rいぬ\n";
+    request.kanjiGrade = 3;
     WorksheetSettings settings;
     ASSERT_EQ(MakeSettings(request, settings), std::nullopt);
+    EXPECT_EQ(settings.KanjiGrade, 3);
     EXPECT_EQ(settings.YokoMasu, 50);
     EXPECT_EQ(settings.TateMasu, 1);
     EXPECT_EQ(settings.KindOfCharacter, KyoikuKanji);
@@ -44,6 +46,7 @@ TEST(MakeSettings, LeavesTheWindowsDefaultsWhereTheRequestGivesNothing) {
     EXPECT_EQ(settings.MojiVisible, 0);
     EXPECT_EQ(settings.Qsentence1, DefaultQsentence1());
     EXPECT_EQ(settings.Qsentence2, "");
+    EXPECT_EQ(settings.KanjiGrade, 0);
     EXPECT_TRUE(settings.WordMemoLines.empty()) << "no words asked for: none, not the old ones";
 }
 
@@ -59,6 +62,9 @@ TEST(MakeSettings, NamesTheFirstFaultAndLeavesTheSettingsAlone) {
         {with([](PuzzleRequest& r) { r.rows = 51; }), {RequestFault::GridSize}},
         {with([](PuzzleRequest& r) { r.kind = static_cast<KindOfCharacter>(5); }), {RequestFault::Kind}},
         {with([](PuzzleRequest& r) { r.kind = static_cast<KindOfCharacter>(-1); }), {RequestFault::Kind}},
+        {with([](PuzzleRequest& r) { r.kind = KyoikuKanji; r.kanjiGrade = 7; }), {RequestFault::Grade}},
+        {with([](PuzzleRequest& r) { r.kind = KyoikuKanji; r.kanjiGrade = -1; }), {RequestFault::Grade}},
+        {with([](PuzzleRequest& r) { r.kind = Hiragana; r.kanjiGrade = 2; }), {RequestFault::Grade}},
         {with([](PuzzleRequest& r) { r.sentence1 = "ab𠮷c"; }), {RequestFault::Sentence1, 0, U'\U00020BB7'}},
         {with([](PuzzleRequest& r) { r.sentence2 = "😀"; }), {RequestFault::Sentence2, 0, U'\U0001F600'}},
         {with([](PuzzleRequest& r) { r.words = "ねこ\nいぬ\n🐕\n"; }), {RequestFault::WordLine, 2, U'\U0001F415'}},
@@ -88,6 +94,7 @@ TEST(RequestErrorMessage, WordsEachFaultInJapanese) {
     EXPECT_EQ(RequestErrorMessage({RequestFault::GridSize}), "横方向・縦方向のマスの数は1から50までです");
     EXPECT_EQ(RequestErrorMessage({RequestFault::Kind}),
               "地の文字の種類は英語(半角英大)・英語(半角英小)・ひらがな・カタカナ(全角)・教育漢字のどれかです");
+    EXPECT_EQ(RequestErrorMessage({RequestFault::Grade}), "学年は、地の文字が教育漢字のときに1年から6年までを選べます");
     EXPECT_EQ(RequestErrorMessage({RequestFault::Sentence1, 0, U'\U00020BB7'}),
               "問題文の1行目の「𠮷」(U+20BB7)はシフトJISにない文字のため使えません");
     EXPECT_EQ(RequestErrorMessage({RequestFault::Sentence2, 0, U'\U0001F600'}),

@@ -203,6 +203,42 @@ TEST_F(WindowTest, ReadsTheSettingsFromTheControlsNow) {
     EXPECT_EQ(s.WordMemoLines, lines);
 }
 
+// Beside 教育漢字, over the group's free right end, taking no other control's place; the
+// words' later kanji show under the preview as a line, never in a box.
+TEST_F(WindowTest, TheGradeBoxServesTheKanjiKindAndTheLaterKanjiShowUnderThePreview) {
+    QComboBox* grade = form->cmbKanjiGrade;
+    EXPECT_FALSE(grade->isEnabled());
+    QStringList items;
+    for (int i = 0; i < grade->count(); ++i) items.append(grade->itemText(i));
+    EXPECT_EQ(items, (QStringList{"指定なし", "1年", "2年", "3年", "4年", "5年", "6年"}));
+    EXPECT_EQ(grade->currentIndex(), 0);
+    EXPECT_TRUE(form->rgKindOfCharacter->geometry().intersects(grade->geometry()));
+    const QRadioButton* kanji = form->rgKindOfCharacter->Item(4);
+    const QRect kanjiRow(kanji->mapTo(form.get(), QPoint(0, 0)), kanji->size());
+    EXPECT_TRUE(kanjiRow.intersects(grade->geometry()));
+    EXPECT_GE(grade->x(), kanjiRow.x() + kanji->sizeHint().width()) << "the caption 教育漢字 stays whole";
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != grade && w != form->rgKindOfCharacter && w != form->Bevel2 && w->isVisible()) {
+            EXPECT_FALSE(w->geometry().intersects(grade->geometry())) << w->metaObject()->className();
+        }
+    }
+
+    form->rgKindOfCharacter->SetItemIndex(KyoikuKanji);
+    EXPECT_TRUE(grade->isEnabled());
+    grade->setCurrentIndex(3);
+    form->memWordList->setPlainText(QStringLiteral("新潟\n鬱\n学校\n"));
+    EXPECT_EQ(form->ReadWorksheetSettings().KanjiGrade, 3);
+    form->btnPreviewClick();  // an unplanned box would fail the test
+    EXPECT_EQ(form->lblLaterKanji->text(), QStringLiteral("3年までに習わない漢字: 潟（4年）、鬱（表にない）"));
+    EXPECT_TRUE(form->lblLaterKanji->isVisible());
+
+    form->rgKindOfCharacter->SetItemIndex(Hiragana);
+    EXPECT_FALSE(grade->isEnabled());
+    EXPECT_EQ(form->ReadWorksheetSettings().KanjiGrade, 0) << "the grade is for the kanji kind only";
+    form->btnPreviewClick();
+    EXPECT_EQ(form->lblLaterKanji->text(), QString());
+}
+
 TEST_F(WindowTest, ACharacterCodePage932LacksStopsReadingTheSettings) {
     form->memWordList->setPlainText(QStringLiteral("a\nb\nc😀"));
     const QString message = MessageOf<UserError>([&] { form->ReadWorksheetSettings(); });
