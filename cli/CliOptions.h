@@ -34,6 +34,9 @@ struct CliOptions {
     DirectionSet directions;  // all three unless --directions says otherwise
     std::optional<std::uint64_t> seed;
     std::optional<int> count;  // --count: a class set of 1..200 puzzles, JSON as an array
+    std::string phrase;        // --phrase, UTF-8; empty: none
+    PhraseOrder phraseOrder = PhraseOrder::Rows;
+    bool fit = false;          // --fit: the grid chosen for the phrase
     std::string wordFile;
     bool help = false;
     bool version = false;

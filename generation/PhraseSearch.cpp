@@ -23,6 +23,8 @@ int StepsPerAttempt(std::size_t words) { return 8 * static_cast<int>(words) + 40
 // every word's places at each step), with this many steps per attempt.
 constexpr int kDepthFirstWork = 4000;
 constexpr int kDepthFirstNodes = 2000;
+// Attempts of the local search, once no layout is proven, for the closest count.
+constexpr int kClosestAttempts = 50;
 
 class Searcher {
 public:
@@ -564,20 +566,17 @@ Outcome Search(const Problem& problem, int attemptLimit, RandomSource& random) {
     // one where every overlap must happen, and finds one there fastest; the local search
     // between its attempts covers the roomier grids.
     const bool small = problem.rows * problem.cols * static_cast<int>(problem.words.size()) <= kDepthFirstWork;
-    bool exhausted = !small;
+    int provenAt = small ? 0 : -1;  // the attempt that proved no layout meets the count and reads once
     for (int attempt = 1; attempt <= attemptLimit; ++attempt) {
         outcome.attempts = attempt;
-        if (!exhausted && attempt % 2 == 1) {
+        if (provenAt == 0 && attempt % 2 == 1) {
             const auto ending = searcher.DepthFirst(kDepthFirstNodes, outcome.exact);
             if (ending == Searcher::Ending::Found) {
                 outcome.found = true;
                 outcome.places = searcher.Places();
                 return outcome;
             }
-            if (ending == Searcher::Ending::Exhausted) {
-                exhausted = true;
-                if (small && outcome.complete) break;
-            }
+            if (ending == Searcher::Ending::Exhausted) provenAt = attempt;
             continue;
         }
         if (searcher.Attempt(outcome)) {
@@ -585,8 +584,12 @@ Outcome Search(const Problem& problem, int attemptLimit, RandomSource& random) {
             outcome.places = searcher.Places();
             return outcome;
         }
-        // Proven: the local search only goes on for the closest count to report.
-        if (exhausted && small && outcome.complete) break;
+        // Proven, and no layout met the count: the local search goes on only for the
+        // closest count to report. (One that met it and read twice runs to the limit.)
+        if (provenAt > 0 && !outcome.exact && outcome.complete &&
+            (std::abs(outcome.leftover) <= 1 || attempt - provenAt >= kClosestAttempts)) {
+            break;
+        }
     }
     return outcome;
 }

@@ -22,6 +22,9 @@ struct PuzzleRequest {
     // UTF-8 text, one word a line (CR LF, CR or LF); none: settings without words, for
     // a sheet drawn from a puzzle made earlier.
     std::optional<std::string> words;
+    std::string phrase;  // UTF-8, the answer phrase (PhraseCells); empty: none
+    PhraseOrder phraseOrder = PhraseOrder::Rows;
+    bool fit = false;    // the grid is chosen for the phrase (FitPhrasePuzzle): cols and rows only bound it
 };
 
 // Why a request makes no settings.
@@ -31,6 +34,9 @@ enum class RequestFault {
     Sentence1,  // a character code page 932 lacks
     Sentence2,
     WordLine,
+    FitWithoutPhrase,  // fit asked for, and no phrase
+    Phrase,            // a character of the phrase the kind cannot take (`character`)
+    PhraseTooLong,     // more characters than the grid (with fit: the largest grid) has cells
 };
 
 struct RequestError {
@@ -41,8 +47,8 @@ struct RequestError {
 };
 
 // Fills `settings` from the request and returns nothing, or returns the first fault in
-// the order grid size, kind, sentence 1, sentence 2, words (and leaves `settings` as
-// it was). Words are the lines as the memo shows them, empty ones included.
+// the order grid size, kind, sentence 1, sentence 2, words, phrase (and leaves
+// `settings` as it was). Words are the lines as the memo shows them, empty ones included.
 std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings);
 
 // The Japanese text the window and the page show for a fault; a character code page

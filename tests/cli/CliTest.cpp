@@ -48,6 +48,12 @@ TEST(CliOptions, ParsesValuesAndDefaults) {
     EXPECT_EQ(o.wordFile, "--odd name.txt");
 
     EXPECT_EQ(Parsed({"--directions=", "w.txt"}).directions, (DirectionSet{false, false, false}));
+
+    o = Parsed({"--phrase", "はる", "--phrase-order", "columns", "--fit", "w.txt"});
+    EXPECT_EQ(o.phrase, "はる");
+    EXPECT_EQ(o.phraseOrder, PhraseOrder::Columns);
+    EXPECT_TRUE(o.fit);
+    EXPECT_EQ(Parsed({"w.txt"}).phraseOrder, PhraseOrder::Rows);
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"--version"}).version);
 }
@@ -61,6 +67,7 @@ TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
         {{"-x", "w"}, "-x"},                     {{"w", "--cols"}, "needs a value"},
         {{}, "no word file"},                    {{"a", "b"}, "one word file"},
         {{"--help=yes"}, "takes no value"},      {{"--version=1"}, "takes no value"},
+        {{"--phrase-order", "diagonal", "w"}, "--phrase-order must be rows or columns"},
     };
     for (const auto& [args, expected] : cases) {
         const std::string error = Refused(args);
@@ -222,6 +229,9 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
         {{huge}, "'" + huge + "' is over the word-list limit of 1048576 bytes (line ends counted as CR LF); a word list is far smaller"},
         {{"--sentence1", "𠮷野家", fine}, "--sentence1 holds 𠮷, which code page 932 does not have"},
         {{"--sentence2", "😀", lacking}, "--sentence2 holds 😀, which code page 932 does not have"},
+        {{"--fit", fine}, "--fit needs --phrase"},
+        {{"--phrase", "ねこ", fine}, "--phrase holds ね (U+306D), which a grid of this --kind cannot hold"},
+        {{"--cols", "2", "--rows", "1", "--phrase", "ABC", fine}, "--phrase has more characters than the grid has cells"},
     };
     for (const auto& [args, expected] : cases) {
         EXPECT_EQ(Run(args), BadUsage);
@@ -287,6 +297,23 @@ TEST_F(CliRunTest, TheSheetWriterGetsTheSettingsAndOneSheetPerPuzzle) {
     };
     EXPECT_EQ(RunCli({"--question", "q.pdf", file}, out_, err_, failing), BadUsage);
     EXPECT_NE(err_.str().find("nazorio-cli: cannot write 'q.pdf'\n"), std::string::npos);
+}
+
+TEST_F(CliRunTest, FitChoosesTheGridForThePhraseAndTheSheetsGetIt) {
+    const auto file = Write("fit.txt", "CAT\nDOG\n");
+    WorksheetSettings drawnWith;
+    const SheetWriter writer = [&](const SheetRequest&, const std::vector<Worksheet>&, const WorksheetSettings& s) {
+        drawnWith = s;
+        return std::optional<std::string>();
+    };
+    ASSERT_EQ(RunCli({"--seed", "1", "--fit", "--phrase", "hi", "--phrase-order", "columns", "--question", "q.pdf", file},
+                     out_, err_, writer),
+              Completed)
+        << err_.str();
+    // 6 letters that share none and 2 for the phrase: 8 cells.
+    EXPECT_EQ(drawnWith.YokoMasu * drawnWith.TateMasu, 8);
+    EXPECT_EQ(drawnWith.Phrase, "HI");
+    EXPECT_NE(out_.str().find("\"phrase\": \"HI\",\n  \"phraseOrder\": \"columns\"\n}"), std::string::npos) << out_.str();
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {
