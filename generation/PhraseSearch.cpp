@@ -25,6 +25,9 @@ constexpr int kDepthFirstWork = 4000;
 constexpr int kDepthFirstNodes = 2000;
 // Attempts of the local search, once no layout is proven, for the closest count.
 constexpr int kClosestAttempts = 50;
+// The most cells the searches look at before generation gives up (a few hundred
+// milliseconds): large grids with many long words would otherwise take minutes.
+constexpr std::int64_t kWorkLimit = 400'000'000;
 
 class Searcher {
 public:
@@ -98,6 +101,9 @@ public:
     }
 
     const std::vector<Place>& Places() const { return place_; }
+    // Cells looked at so far, for the search's bound on its work.
+    std::int64_t Work() const { return work_; }
+    void SetLarge(bool large) { large_ = large; }
 
     enum class Ending { Found, Exhausted, GaveUp };
 
@@ -183,6 +189,7 @@ private:
             if ((word.ways & (1u << dir)) == 0) continue;
             const Step s = kSteps[dir];
             const int lastRow = R_ - 1 - (L - 1) * s.dr, lastCol = C_ - 1 - (L - 1) * s.dc;
+            work_ += static_cast<std::int64_t>(std::max(lastRow + 1, 0)) * std::max(lastCol + 1, 0) * L;
             for (int r = 0; r <= lastRow; ++r) {
                 for (int c = 0; c <= lastCol; ++c) {
                     int fresh = 0;
@@ -294,7 +301,9 @@ private:
     void Move() {
         const int n = static_cast<int>(place_.size());
         // Mostly the best move of any word; now and then a random word's, to leave a rut.
-        if (random_.RandomBelow(4) == 0) {
+        // In a large problem looking at every word's places each move costs too much:
+        // there a random word's move only.
+        if (large_ || random_.RandomBelow(4) == 0) {
             MoveWord(random_.RandomBelow(n));
             return;
         }
@@ -495,6 +504,8 @@ private:
     int nodes_ = 0;
     bool gaveUp_ = false, sawExact_ = false;
     std::vector<std::vector<Candidate>> levels_;
+    std::int64_t work_ = 0;
+    bool large_ = false;
 };
 
 }  // namespace
@@ -567,7 +578,8 @@ Outcome Search(const Problem& problem, int attemptLimit, RandomSource& random) {
     // between its attempts covers the roomier grids.
     const bool small = problem.rows * problem.cols * static_cast<int>(problem.words.size()) <= kDepthFirstWork;
     int provenAt = small ? 0 : -1;  // the attempt that proved no layout meets the count and reads once
-    for (int attempt = 1; attempt <= attemptLimit; ++attempt) {
+    searcher.SetLarge(!small);
+    for (int attempt = 1; attempt <= attemptLimit && searcher.Work() < kWorkLimit; ++attempt) {
         outcome.attempts = attempt;
         if (provenAt == 0 && attempt % 2 == 1) {
             const auto ending = searcher.DepthFirst(kDepthFirstNodes, outcome.exact);
