@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -236,7 +237,7 @@ std::string CliUsage() {
         std::string head("  --");
         head.append(o.name);
         if (!o.valueName.empty()) head.append(" ").append(o.valueName);
-        if (head.size() < 22) head.resize(22, ' ');
+        head.resize(std::max<std::size_t>(head.size() + 2, 22), ' ');  // two blanks at least before the text
         text.append(head).append(o.help).append("\n");
     }
     return text;
