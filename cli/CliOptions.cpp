@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,12 @@ std::optional<std::string> ApplyCount(CliOptions& o, std::string_view v) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyPhraseOrder(CliOptions& o, std::string_view v) {
+    if (v != "rows" && v != "columns") return "--phrase-order must be rows or columns, not '" + std::string(v) + "'";
+    o.phraseOrder = v == "rows" ? PhraseOrder::Rows : PhraseOrder::Columns;
+    return std::nullopt;
+}
+
 bool EndsWithPdf(const std::string& path) {
     if (path.size() < 4) return false;
     std::string end = path.substr(path.size() - 4);
@@ -151,6 +158,18 @@ const std::vector<OptionEntry>& Options() {
         {"seed", "N", "the random seed; the same seed, words and options give the same puzzle (or set)", ApplySeed},
         {"count", "N", "a class set: N different puzzles, 1..200, one PDF page each, numbered from --number; "
                        "the JSON is then an array", ApplyCount},
+        {"phrase", "TEXT", "the answer phrase: the cells no word covers spell it, read as --phrase-order says; "
+                           "no fillers", [](CliOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.phrase = std::string(v);
+             return std::nullopt;
+         }},
+        {"phrase-order", "ORDER", "rows (each row left to right, top first; default) or columns (each column "
+                                  "top to bottom, rightmost first)", ApplyPhraseOrder},
+        {"fit", "", "choose the smallest grid for the words and --phrase (sides differ by at most 2); "
+                    "--cols and --rows are then not used", [](CliOptions& o, std::string_view) -> std::optional<std::string> {
+             o.fit = true;
+             return std::nullopt;
+         }},
         {"question", "FILE", "write the question sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::questionFile)},
         {"answer", "FILE", "write the answer sheet to FILE (.png or .pdf)", SheetText(&SheetRequest::answerFile)},
         {"scale", "N", "PNG size: 320 x 441 times N, 1..20 (default 2)", ApplyScale},
@@ -237,7 +256,7 @@ std::string CliUsage() {
         std::string head("  --");
         head.append(o.name);
         if (!o.valueName.empty()) head.append(" ").append(o.valueName);
-        if (head.size() < 22) head.resize(22, ' ');
+        head.resize(std::max<std::size_t>(head.size() + 2, 22), ' ');  // two blanks at least before the text
         text.append(head).append(o.help).append("\n");
     }
     return text;

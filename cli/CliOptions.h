@@ -37,6 +37,9 @@ struct CliOptions {
     int grade = 0;            // --grade: 1..6 with --kind kanji; 0 none
     std::optional<std::uint64_t> seed;
     std::optional<int> count;  // --count: a class set of 1..200 puzzles, JSON as an array
+    std::string phrase;        // --phrase, UTF-8; empty: none
+    PhraseOrder phraseOrder = PhraseOrder::Rows;
+    bool fit = false;          // --fit: the grid chosen for the phrase
     std::string wordFile;
     bool help = false;
     bool version = false;

@@ -27,6 +27,9 @@ PuzzleRequest RequestOf(const CliOptions& options, std::string words) {
     request.sentence1 = options.sheets.sentence1;
     request.sentence2 = options.sheets.sentence2.value_or("");
     request.words = std::move(words);
+    request.phrase = options.phrase;
+    request.phraseOrder = options.phraseOrder;
+    request.fit = options.fit;
     return request;
 }
 
@@ -41,6 +44,12 @@ std::string RequestErrorText(const RequestError& error, const std::string& wordF
     case RequestFault::Grade: return "--grade needs --kind kanji and a whole number from 1 to 6";
     case RequestFault::Sentence1: return lacking("--sentence1");
     case RequestFault::Sentence2: return lacking("--sentence2");
+    case RequestFault::FitWithoutPhrase: return "--fit needs --phrase";
+    case RequestFault::Phrase:
+        if (error.character == 0xFFFD) return "--phrase is not valid UTF-8 text";
+        return "--phrase holds " + text::CharToUtf8(error.character) + " (" + text::CodePointName(error.character) +
+               "), which a grid of this --kind cannot hold";
+    case RequestFault::PhraseTooLong: return "--phrase has more characters than the grid has cells";
     case RequestFault::WordLine: {
         const std::string where = "'" + wordFile + "' line " + std::to_string(error.line + 1);
         if (error.character == 0xFFFD) {
@@ -84,7 +93,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // One random source for the whole set, so a seed gives the same set, and the first
     // puzzle of a set is the puzzle a run without --count gives.
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
-    std::vector<Puzzle> puzzles = GeneratePuzzleSet(settings, random, options.count.value_or(1));
+    const int count = options.count.value_or(1);
+    std::vector<Puzzle> puzzles =
+        options.fit ? FitPuzzleSet(settings, random, count) : GeneratePuzzleSet(settings, random, count);
     out << (options.count ? PuzzleSetJson(puzzles, settings.KanjiGrade) : PuzzleJson(puzzles.front(), settings.KanjiGrade));
     const bool completed = puzzles.back().Completed();
 

@@ -38,7 +38,8 @@ bool WarningFits(const GenerationWarning& warning, const std::vector<SjisText>& 
     case WarningKind::CheckYoko:
     case WarningKind::CheckTate:
     case WarningKind::CheckOne:
-    case WarningKind::AttemptLimit: return warning.word.empty();
+    case WarningKind::AttemptLimit:
+    case WarningKind::PhraseCells: return warning.word.empty();
     }
     return false;
 }

@@ -24,51 +24,21 @@ struct TrialList {
 
 TrialList MakeTrialList(int length, int R, int C, const DirectionSet& allowed, RandomSource& random) {
     TrialList list;
-    if (length > R && length > C) {
-        list.warning = WarningKind::GridTooSmall;
-    } else if (length > R) {
-        if (allowed.Yoko) list.directions[list.count++] = Yoko;
-        else list.warning = WarningKind::CheckYoko;
-    } else if (length > C) {
-        if (allowed.Tate) list.directions[list.count++] = Tate;
-        else list.warning = WarningKind::CheckTate;
-    } else {
-        for (const HideDirection d : {Tate, Naname, Yoko}) {
-            if (allowed.Has(d)) list.directions[list.count++] = d;
-        }
-        if (list.count == 0) list.warning = WarningKind::CheckOne;
-        if (list.count >= 2) {
-            for (int k = 0; k < list.count; ++k) {
-                std::swap(list.directions[static_cast<std::size_t>(k)],
-                          list.directions[static_cast<std::size_t>(random.RandomBelow(list.count))]);
-            }
+    unsigned ways = 0;
+    list.warning = detail::WordRule(length, R, C, allowed, ways);
+    for (const HideDirection d : {Tate, Naname, Yoko}) {
+        if ((ways & (1u << d)) != 0) list.directions[static_cast<std::size_t>(list.count++)] = d;
+    }
+    if (list.count >= 2) {
+        for (int k = 0; k < list.count; ++k) {
+            std::swap(list.directions[static_cast<std::size_t>(k)],
+                      list.directions[static_cast<std::size_t>(random.RandomBelow(list.count))]);
         }
     }
     return list;
 }
 
-// What every attempt works on: the words in both orders and as cells.
-struct Words {
-    std::vector<SjisText> list;
-    std::vector<SjisText> shuffled;
-    std::vector<WordCellsResult> cells;
-};
-
-Words TakeWords(const WorksheetSettings& settings, RandomSource& random) {
-    Words words;
-    for (const auto& line : settings.WordMemoLines) {
-        if (!line.empty()) words.list.push_back(line);
-    }
-    words.shuffled = words.list;
-    const int count = static_cast<int>(words.list.size());
-    for (int i = 0; i < count; ++i) {
-        const int j = random.RandomBelow(count);
-        std::swap(words.shuffled[static_cast<std::size_t>(i)], words.shuffled[static_cast<std::size_t>(j)]);
-    }
-    words.cells.reserve(words.shuffled.size());
-    for (const auto& word : words.shuffled) words.cells.push_back(WordCells(word, settings.KindOfCharacter));
-    return words;
-}
+using detail::Words;
 
 Puzzle Stop(Words&& words, const PlacementBackend& grid, std::vector<AnswerRecord>&& placed, int attempt,
             GenerationWarning warning) {
@@ -90,6 +60,10 @@ Puzzle Fill(Words&& words, const PlacementBackend& grid, const WorksheetSettings
     return Puzzle(std::move(parts));
 }
 
+}  // namespace
+
+namespace detail {
+
 void CheckSettings(const WorksheetSettings& settings) {
     if (!IsGridSide(settings.YokoMasu) || !IsGridSide(settings.TateMasu)) {
         throw std::invalid_argument("generation: the grid must be 1..50 cells each way");
@@ -102,10 +76,47 @@ void CheckSettings(const WorksheetSettings& settings) {
     }
 }
 
-}  // namespace
+Words TakeWords(const WorksheetSettings& settings, RandomSource& random) {
+    Words words;
+    for (const auto& line : settings.WordMemoLines) {
+        if (!line.empty()) words.list.push_back(line);
+    }
+    words.shuffled = words.list;
+    const int count = static_cast<int>(words.list.size());
+    for (int i = 0; i < count; ++i) {
+        const int j = random.RandomBelow(count);
+        std::swap(words.shuffled[static_cast<std::size_t>(i)], words.shuffled[static_cast<std::size_t>(j)]);
+    }
+    words.cells.reserve(words.shuffled.size());
+    for (const auto& word : words.shuffled) words.cells.push_back(WordCells(word, settings.KindOfCharacter));
+    return words;
+}
+
+std::optional<WarningKind> WordRule(int length, int R, int C, const DirectionSet& allowed, unsigned& ways) {
+    ways = 0;
+    if (length > R && length > C) return WarningKind::GridTooSmall;
+    if (length > R) {
+        if (!allowed.Yoko) return WarningKind::CheckYoko;
+        ways = 1u << Yoko;
+        return std::nullopt;
+    }
+    if (length > C) {
+        if (!allowed.Tate) return WarningKind::CheckTate;
+        ways = 1u << Tate;
+        return std::nullopt;
+    }
+    for (const HideDirection d : {Tate, Naname, Yoko}) {
+        if (allowed.Has(d)) ways |= 1u << d;
+    }
+    if (ways == 0) return WarningKind::CheckOne;
+    return std::nullopt;
+}
+
+}  // namespace detail
 
 Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, PlacementBackend& grid) {
-    CheckSettings(settings);
+    detail::CheckSettings(settings);
+    if (!settings.Phrase.empty()) throw std::invalid_argument("RunGeneration: a phrase is GeneratePhrasePuzzle's work");
     const int C = settings.YokoMasu;
     const int R = settings.TateMasu;
     if (grid.Rows() != R || grid.Cols() != C || grid.CellBytes() != CellBytes(settings.KindOfCharacter)) {
@@ -113,7 +124,7 @@ Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, Pl
     }
 
     grid.Clear();
-    Words words = TakeWords(settings, random);
+    Words words = detail::TakeWords(settings, random);
     const std::size_t count = words.shuffled.size();
     std::vector<AnswerRecord> placed;
     placed.reserve(count);
@@ -144,25 +155,27 @@ Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, Pl
 }
 
 Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random) {
-    CheckSettings(settings);
+    detail::CheckSettings(settings);
     if (!IsSingleByteKind(settings.KindOfCharacter)) {
         throw std::invalid_argument("MakeAlphabetTable serves the Latin kinds only");
     }
+    if (!settings.Phrase.empty()) return GeneratePhrasePuzzle(settings, random);
     PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 1);
     return RunGeneration(settings, random, grid);
 }
 
 Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random) {
-    CheckSettings(settings);
+    detail::CheckSettings(settings);
     if (IsSingleByteKind(settings.KindOfCharacter)) {
         throw std::invalid_argument("Make2ByteMojiTable serves the Japanese kinds only");
     }
+    if (!settings.Phrase.empty()) return GeneratePhrasePuzzle(settings, random);
     PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 2);
     return RunGeneration(settings, random, grid);
 }
 
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random) {
-    CheckSettings(settings);
+    detail::CheckSettings(settings);
     return IsSingleByteKind(settings.KindOfCharacter) ? MakeAlphabetTable(settings, random)
                                                       : Make2ByteMojiTable(settings, random);
 }

@@ -20,4 +20,24 @@ Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random
 Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random);
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random);
 
+// Settings with a Phrase (the drivers come here for one): the words are placed, overlapping
+// where their characters agree, so that the cells no word covers, read in PhraseOrder,
+// spell the phrase, and no word can be read anywhere but at a place of a word of its
+// characters or inside a longer word. Stops with the word rules' warnings, with
+// PhraseCells when the count of uncovered cells cannot be met (at once when no layout
+// could meet it, else after AttemptLimit attempts), or AttemptLimit. No fillers are drawn.
+// A phrase that is not whole cells of the kind throws std::invalid_argument.
+Puzzle GeneratePhrasePuzzle(const WorksheetSettings& settings, RandomSource& random);
+
+// The grid chosen for a phrase: the smallest area (each side 1..50, the sides differing by
+// at most 2, the squarer first, then the taller) in which GeneratePhrasePuzzle completes,
+// and that puzzle; when none does, the last size tried and its puzzle with its warning.
+// The size in `settings` is not read. Settings without a phrase throw std::invalid_argument.
+struct FittedPuzzle {
+    int cols = 0;
+    int rows = 0;
+    Puzzle puzzle;
+};
+FittedPuzzle FitPhrasePuzzle(const WorksheetSettings& settings, RandomSource& random);
+
 }  // namespace nazorio

@@ -1,6 +1,7 @@
 #include "GenerationWarning.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "Cp932.h"
 
@@ -18,6 +19,13 @@ std::string WarningText(const GenerationWarning& warning) {
         return "「" + text::Cp932ToUtf8(warning.word) + "」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。";
     case WarningKind::BrokenWord:
         return "「" + text::Cp932ToUtf8(warning.word) + "」にはマスに入れられない文字があります。言葉を直して下さい。";
+    case WarningKind::PhraseCells:
+        if (warning.leftover > 0) {
+            return "答えの言葉より、のこるマスが" + std::to_string(warning.leftover) +
+                   "こ多くなります。マスを減らすか、言葉を増やしてください。";
+        }
+        return "答えの言葉より、のこるマスが" + std::to_string(-warning.leftover) +
+               "こ少なくなります。マスを増やすか、言葉を減らしてください。";
     }
     throw std::invalid_argument("WarningText: no such warning kind");
 }

@@ -15,11 +15,15 @@ enum class WarningKind {
     AttemptLimit,  // every one of AttemptLimit attempts failed
     NotLatin,      // a word a Latin grid cannot hold (kana, kanji, ...)
     BrokenWord,    // a word with bytes that are no character
+    PhraseCells,   // the cells no word covers cannot be made as many as the phrase has characters
 };
 
 struct GenerationWarning {
     WarningKind kind = WarningKind::GridTooSmall;
     SjisText word;  // NotLatin and BrokenWord: the word as typed; empty for the others
+    // PhraseCells: the cells left over minus the phrase's characters, at the closest
+    // placement found (positive: too many cells left; negative: too few); 0 for the others.
+    int leftover = 0;
     friend bool operator==(const GenerationWarning&, const GenerationWarning&) = default;
 };
 

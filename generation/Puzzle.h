@@ -31,6 +31,8 @@ public:
         std::optional<GenerationWarning> warning;  // generation stopped with it
         int attempts = 0;                      // attempts begun, 1..AttemptLimit
         std::vector<ExtraReading> extraReadings;
+        SjisText phrase = {};  // the answer phrase as cells; empty: none
+        PhraseOrder phraseOrder = PhraseOrder::Rows;
     };
 
     // Throws std::invalid_argument when there are more placements than words, or an
@@ -50,6 +52,10 @@ public:
     // then start row and column. None uses a filler cell unless no filler could avoid it;
     // readings made of word cells only (a word inside another) always stay.
     const std::vector<ExtraReading>& ExtraReadings() const { return parts_.extraReadings; }
+    // The answer phrase asked for (empty: none). In a completed puzzle the cells that no
+    // placement covers, read in PhraseOrder(), spell it.
+    const SjisText& Phrase() const { return parts_.phrase; }
+    nazorio::PhraseOrder PhraseOrder() const { return parts_.phraseOrder; }
 
 private:
     Parts parts_;

@@ -44,6 +44,10 @@ struct DirectionSet {
     friend bool operator==(const DirectionSet&, const DirectionSet&) = default;
 };
 
+// How the cells no word covers are read to give the answer phrase: each row left to
+// right, top row first (横書き); or each column top to bottom, rightmost column first (縦書き).
+enum class PhraseOrder { Rows, Columns };
+
 // "下のわくの中にあることばを見つけて、線でかこみましょう。" in code page 932.
 SjisText DefaultQsentence1();
 
@@ -60,6 +64,9 @@ struct WorksheetSettings {
     // KyoikuKanji only: 1..6 draws the fillers from the kanji taught up to that grade
     // (KanjiGrades.h); 0, the start, from the kind's own 1,006 kanji.
     int KanjiGrade = 0;
+    // The answer phrase, one cell of the kind per character (CellBytes each); empty: none.
+    SjisText Phrase;
+    nazorio::PhraseOrder PhraseOrder = PhraseOrder::Rows;
 };
 
 // One placed word. Columns are 1-based byte positions in the row string

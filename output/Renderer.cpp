@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nazorio {
@@ -19,6 +20,12 @@ const SjisText kNameBox = "\x81\x69"                                      // （
                           "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"      // eleven 　
                           "\x81\x6a";                                     // ）
 const SjisText kAnswerMark = "\x81\x40\x89\xf0\x93\x9a";                  // 　解答
+
+// The line over the answer phrase's boxes, by the phrase's order.
+const SjisText kPhraseRowsLine =  // のこった文字を上から順に読むと？
+    "\x82\xcc\x82\xb1\x82\xc1\x82\xbd\x95\xb6\x8e\x9a\x82\xf0\x8f\xe3\x82\xa9\x82\xe7\x8f\x87\x82\xc9\x93\xc7\x82\xde\x82\xc6\x81\x48";
+const SjisText kPhraseColumnsLine =  // のこった文字を右の列から順に読むと？
+    "\x82\xcc\x82\xb1\x82\xc1\x82\xbd\x95\xb6\x8e\x9a\x82\xf0\x89\x45\x82\xcc\x97\xf1\x82\xa9\x82\xe7\x8f\x87\x82\xc9\x93\xc7\x82\xde\x82\xc6\x81\x48";
 
 // The page's layout in preview units (see PreviewBoxWidth): left margins, the heading
 // line, the name box, the question lines, the word frame and the grid.
@@ -38,6 +45,17 @@ constexpr int kGridSideMargins = 28;  // both sides together
 constexpr int kGridTop = 140;
 constexpr int kGridRoomBelow = 120;   // the height the grid leaves to the rest of the page
 constexpr int kGridMaxCell = 10;
+
+// The answer phrase: a line and a row of boxes below the grid, or inside the word frame
+// when the list is left off; the boxes shrink to the room left on the page.
+constexpr int kPhraseLineHeight = 8;
+constexpr int kPhraseGap = 6;      // below the grid, and from the line to the boxes
+constexpr int kPhraseBox = 12;     // the largest box, a gap of kPhraseBoxGap included
+constexpr int kPhraseSmallestBox = 4;
+constexpr int kPhraseBoxGap = 2;
+constexpr int kPhraseLeft = 14;
+// The cells the phrase stands in, on the answer sheet: a light grey that prints as such.
+constexpr Rgb kPhraseCellShade{210, 210, 210};
 
 constexpr int kWordsPerColumn = 7;
 constexpr int kOutlinePenWidth = 3;
@@ -202,6 +220,86 @@ void DrawOutlines(Canvas& canvas, const Grid& grid, const std::vector<AnswerReco
     for (const AnswerRecord& record : placements) OutlineWord(canvas, grid, record);
 }
 
+// The cells no placement covers, as (row, byte column from 1), in the phrase's order.
+std::vector<std::pair<std::int64_t, std::int64_t>> PhraseCells(const Puzzle& puzzle, const WorksheetSettings& settings) {
+    const int width = CellBytes(settings.KindOfCharacter);
+    const int rows = static_cast<int>(puzzle.Rows().size()), columns = settings.YokoMasu;
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(rows * columns), 0);
+    for (const AnswerRecord& r : puzzle.Placements()) {
+        const int down = r.EndRow != r.StartRow ? 1 : 0, across = r.EndCol != r.StartCol ? 1 : 0;
+        const int first = (r.StartCol - 1) / width, length = std::max(r.EndRow - r.StartRow, (r.EndCol - r.StartCol) / width) + 1;
+        for (int k = 0; k < length; ++k) {
+            const int row = r.StartRow + k * down, cell = first + k * across;
+            if (row < rows && cell < columns) covered[static_cast<std::size_t>(row * columns + cell)] = 1;
+        }
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> cells;
+    const auto take = [&](int row, int cell) {
+        if (!covered[static_cast<std::size_t>(row * columns + cell)]) cells.push_back({row, cell * width + 1});
+    };
+    if (puzzle.PhraseOrder() == PhraseOrder::Rows) {
+        for (int row = 0; row < rows; ++row)
+            for (int cell = 0; cell < columns; ++cell) take(row, cell);
+    } else {
+        for (int cell = columns - 1; cell >= 0; --cell)
+            for (int row = 0; row < rows; ++row) take(row, cell);
+    }
+    return cells;
+}
+
+// Under the characters of the answer sheet: the phrase's cells shaded.
+void ShadePhraseCells(Canvas& canvas, const Grid& grid, const Puzzle& puzzle, const WorksheetSettings& settings) {
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(kPhraseCellShade);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(kPhraseCellShade);
+    for (const auto& [row, column] : PhraseCells(puzzle, settings)) {
+        canvas.Rectangle(ToCanvas(grid.X(column)), ToCanvas(grid.Y(row)), ToCanvas(grid.X(column) + grid.CharWidth()),
+                         ToCanvas(grid.Bottom(row) + grid.one));
+    }
+    canvas.SetPenColor(Black);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+}
+
+// The line and one box per character of the phrase; on the answer sheet the phrase in them.
+void DrawPhraseBoxes(Canvas& canvas, const Page& page, const Grid& grid, const Puzzle& puzzle,
+                     const WorksheetSettings& settings, bool answers) {
+    const auto width = static_cast<std::size_t>(CellBytes(settings.KindOfCharacter));
+    const auto count = static_cast<std::int64_t>(puzzle.Phrase().size() / width);
+    const std::int64_t rows = static_cast<std::int64_t>(puzzle.Rows().size());
+    const std::int64_t top = settings.MojiVisible != 0 ? page.S(kWordFrameTop + 2)
+                                                       : grid.Bottom(rows - 1) + page.S(kPhraseGap);
+    canvas.SetFontName(MinchoFace);
+    canvas.SetFontColor(Black);
+    canvas.SetFontHeight(ToCanvas(page.S(kPhraseLineHeight)));
+    DrawText(canvas, page.S(kPhraseLeft), top,
+             puzzle.PhraseOrder() == PhraseOrder::Rows ? kPhraseRowsLine : kPhraseColumnsLine);
+
+    const std::int64_t boxTop = top + page.S(kPhraseLineHeight + kPhraseGap / 2);
+    const std::int64_t across = std::max<std::int64_t>(page.width - 2 * page.S(kPhraseLeft), 1);
+    std::int64_t box = page.S(kPhraseBox), perRow = 1;
+    for (int units = kPhraseBox; units >= kPhraseSmallestBox; --units) {
+        box = std::max<std::int64_t>(page.S(units), 1);
+        perRow = std::max<std::int64_t>(across / box, 1);
+        if (boxTop + (count + perRow - 1) / perRow * box <= page.height - page.S(kPhraseGap)) break;
+    }
+    const std::int64_t gap = page.S(kPhraseBoxGap);
+    canvas.SetPenColor(Black);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontName(GothicFace);
+    canvas.SetFontHeight(ToCanvas(box - 2 * gap));
+    for (std::int64_t k = 0; k < count; ++k) {
+        const std::int64_t x = page.S(kPhraseLeft) + k % perRow * box, y = boxTop + k / perRow * box;
+        canvas.Rectangle(ToCanvas(x), ToCanvas(y), ToCanvas(x + box - gap), ToCanvas(y + box - gap));
+        if (!answers) continue;
+        const std::string_view character = std::string_view(puzzle.Phrase()).substr(static_cast<std::size_t>(k) * width, width);
+        DrawText(canvas, x + (box - gap - canvas.TextWidth(character)) / 2, y + gap / 2, character);
+    }
+}
+
 }  // namespace
 
 float PageScale(int pageWidth, int pageHeight, int boxWidth, int boxHeight) {
@@ -235,8 +333,11 @@ void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag, c
     if (settings.MojiVisible == 0) DrawWordList(canvas, page, puzzle.Words());
 
     const Grid grid = LayOutGrid(canvas, page, look, settings);
+    const bool phrase = !puzzle.Phrase().empty();
+    if (phrase && answersFlag == 1 && puzzle.Completed()) ShadePhraseCells(canvas, grid, puzzle, settings);
     DrawGridCharacters(canvas, grid, puzzle.Rows());
     if (answersFlag == 1) DrawOutlines(canvas, grid, puzzle.Placements());
+    if (phrase) DrawPhraseBoxes(canvas, page, grid, puzzle, settings, answersFlag == 1 && puzzle.Completed());
 }
 
 }  // namespace nazorio

@@ -55,7 +55,12 @@ std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade) {
     out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
     if (kanjiGrade != 0) out += ",\n  \"laterKanji\": " + JsonLaterKanji(puzzle.Words(), kanjiGrade);
     out += ",\n  \"warning\": " + (puzzle.Warning() ? JsonString(WarningText(*puzzle.Warning())) : std::string("null"));
-    out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts()) + "\n}\n";
+    out += ",\n  \"attempts\": " + std::to_string(puzzle.Attempts());
+    if (!puzzle.Phrase().empty()) {
+        out += ",\n  \"phrase\": " + JsonString(text::Cp932ToUtf8(puzzle.Phrase()));
+        out += ",\n  \"phraseOrder\": " + std::string(puzzle.PhraseOrder() == PhraseOrder::Rows ? "\"rows\"" : "\"columns\"");
+    }
+    out += "\n}\n";
     return out;
 }
 

@@ -12,7 +12,8 @@ namespace nazorio {
 // The puzzle as one JSON object: grid, answers (the placed words, in ShuffledWords
 // order), extraReadings (second readings left in the grid), words (in memo order),
 // with a kanji grade (1..6) laterKanji (the words' kanji beyond it, FindLaterKanji),
-// warning (text or null), attempts. Ends with a line end.
+// warning (text or null), attempts; with a phrase, phrase and phraseOrder ("rows" or
+// "columns"). Ends with a line end.
 std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade = 0);
 
 // A class set as one JSON array of those objects, each two spaces further in.

@@ -2,6 +2,7 @@
 
 #include "Cp932.h"
 #include "KanjiGrades.h"
+#include "PhraseText.h"
 #include "WordListText.h"
 
 namespace nazorio {
@@ -41,6 +42,13 @@ std::optional<RequestError> MakeSettings(const PuzzleRequest& request, Worksheet
         if (lines.missing) return RequestError{RequestFault::WordLine, lines.missing->line, lines.missing->character};
         made.WordMemoLines = std::move(lines.lines);
     }
+    if (request.fit && request.phrase.empty()) return RequestError{RequestFault::FitWithoutPhrase};
+    PhraseCellsResult phrase = PhraseCells(request.phrase, request.kind);
+    if (phrase.refused) return RequestError{RequestFault::Phrase, 0, *phrase.refused};
+    const std::size_t cells = request.fit ? GridMaxCells * GridMaxCells : static_cast<std::size_t>(request.cols * request.rows);
+    if (phrase.cells.size() / static_cast<std::size_t>(CellBytes(request.kind)) > cells) return RequestError{RequestFault::PhraseTooLong};
+    made.Phrase = std::move(phrase.cells);
+    made.PhraseOrder = request.phraseOrder;
     settings = std::move(made);
     return std::nullopt;
 }
@@ -54,6 +62,10 @@ std::string RequestErrorMessage(const RequestError& error) {
     case RequestFault::Sentence2: return text::MissingCharacterMessage("問題文の2行目", error.character);
     case RequestFault::WordLine: return text::MissingCharacterMessage(text::MissingCharacter{error.line, error.character});
     case RequestFault::Grade: return "学年は、地の文字が教育漢字のときに1年から6年までを選べます";
+    case RequestFault::FitWithoutPhrase: return "マスを合わせるには、答えの言葉を入れてください";
+    case RequestFault::Phrase:
+        return "答えの言葉の「" + text::CharToUtf8(error.character) + "」は、この地の文字の種類のマスには入れられません";
+    case RequestFault::PhraseTooLong: return "答えの言葉がマスの数より長くなっています";
     }
     return {};
 }

@@ -23,6 +23,9 @@ struct PuzzleRequest {
     // a sheet drawn from a puzzle made earlier.
     std::optional<std::string> words;
     int kanjiGrade = 0;  // the kanji kind only: 1..6 limits the fillers to that grade; 0 none
+    std::string phrase;  // UTF-8, the answer phrase (PhraseCells); empty: none
+    PhraseOrder phraseOrder = PhraseOrder::Rows;
+    bool fit = false;    // the grid is chosen for the phrase (FitPhrasePuzzle): cols and rows only bound it
 };
 
 // Why a request makes no settings.
@@ -33,6 +36,9 @@ enum class RequestFault {
     Sentence2,
     WordLine,
     Grade,      // a kanji grade outside 1..6, or with another kind than kanji
+    FitWithoutPhrase,  // fit asked for, and no phrase
+    Phrase,            // a character of the phrase the kind cannot take (`character`)
+    PhraseTooLong,     // more characters than the grid (with fit: the largest grid) has cells
 };
 
 struct RequestError {
@@ -43,8 +49,8 @@ struct RequestError {
 };
 
 // Fills `settings` from the request and returns nothing, or returns the first fault in
-// the order grid size, kind, grade, sentence 1, sentence 2, words (and leaves `settings` as
-// it was). Words are the lines as the memo shows them, empty ones included.
+// the order grid size, kind, grade, sentence 1, sentence 2, words, phrase (and leaves
+// `settings` as it was). Words are the lines as the memo shows them, empty ones included.
 std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings);
 
 // The Japanese text the window and the page show for a fault; a character code page

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "Generation.h"
 
@@ -21,16 +22,30 @@ Puzzle GenerateDistinct(const WorksheetSettings& settings, RandomSource& random,
     }
 }
 
+// The set from its first puzzle on.
+std::vector<Puzzle> CompleteSet(Puzzle first, const WorksheetSettings& settings, RandomSource& random, int count) {
+    std::vector<Puzzle> set;
+    set.reserve(static_cast<std::size_t>(count));
+    set.push_back(std::move(first));
+    while (static_cast<int>(set.size()) < count && set.back().Completed()) {
+        set.push_back(GenerateDistinct(settings, random, set));
+    }
+    return set;
+}
+
 }  // namespace
 
 std::vector<Puzzle> GeneratePuzzleSet(const WorksheetSettings& settings, RandomSource& random, int count) {
     if (count < 1) throw std::invalid_argument("a class set has at least one puzzle");
-    std::vector<Puzzle> set;
-    set.reserve(static_cast<std::size_t>(count));
-    do {
-        set.push_back(GenerateDistinct(settings, random, set));
-    } while (static_cast<int>(set.size()) < count && set.back().Completed());
-    return set;
+    return CompleteSet(GeneratePuzzle(settings, random), settings, random, count);
+}
+
+std::vector<Puzzle> FitPuzzleSet(WorksheetSettings& settings, RandomSource& random, int count) {
+    if (count < 1) throw std::invalid_argument("a class set has at least one puzzle");
+    FittedPuzzle first = FitPhrasePuzzle(settings, random);
+    settings.YokoMasu = first.cols;
+    settings.TateMasu = first.rows;
+    return CompleteSet(std::move(first.puzzle), settings, random, count);
 }
 
 }  // namespace nazorio

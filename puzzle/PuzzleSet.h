@@ -17,4 +17,8 @@ namespace nazorio {
 // std::invalid_argument.
 std::vector<Puzzle> GeneratePuzzleSet(const WorksheetSettings& settings, RandomSource& random, int count);
 
+// The same for a phrase whose grid is chosen (FitPhrasePuzzle) by the first puzzle; the
+// others are made on that grid, which `settings` then holds.
+std::vector<Puzzle> FitPuzzleSet(WorksheetSettings& settings, RandomSource& random, int count);
+
 }  // namespace nazorio

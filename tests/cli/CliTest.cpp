@@ -48,6 +48,12 @@ TEST(CliOptions, ParsesValuesAndDefaults) {
     EXPECT_EQ(o.wordFile, "--odd name.txt");
 
     EXPECT_EQ(Parsed({"--directions=", "w.txt"}).directions, (DirectionSet{false, false, false}));
+
+    o = Parsed({"--phrase", "はる", "--phrase-order", "columns", "--fit", "w.txt"});
+    EXPECT_EQ(o.phrase, "はる");
+    EXPECT_EQ(o.phraseOrder, PhraseOrder::Columns);
+    EXPECT_TRUE(o.fit);
+    EXPECT_EQ(Parsed({"w.txt"}).phraseOrder, PhraseOrder::Rows);
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"--version"}).version);
 }
@@ -61,6 +67,7 @@ TEST(CliOptions, RefusesBadUsageWithALineNamingIt) {
         {{"-x", "w"}, "-x"},                     {{"w", "--cols"}, "needs a value"},
         {{}, "no word file"},                    {{"a", "b"}, "one word file"},
         {{"--help=yes"}, "takes no value"},      {{"--version=1"}, "takes no value"},
+        {{"--phrase-order", "diagonal", "w"}, "--phrase-order must be rows or columns"},
     };
     for (const auto& [args, expected] : cases) {
         const std::string error = Refused(args);
@@ -231,6 +238,9 @@ TEST_F(CliRunTest, BadUsageAndUnreadableFilesExitWithTwoAndOneLine) {
         {{"--kind", "kanji", "--grade", "x", fine}, "--grade needs a whole number from 1 to 6, not 'x' (see nazorio-cli --help)"},
         {{"--grade", "2", "--kind", "hiragana", fine}, "--grade is for --kind kanji only (see nazorio-cli --help)"},
         {{"--grade", "2", fine}, "--grade is for --kind kanji only (see nazorio-cli --help)"},
+        {{"--fit", fine}, "--fit needs --phrase"},
+        {{"--phrase", "ねこ", fine}, "--phrase holds ね (U+306D), which a grid of this --kind cannot hold"},
+        {{"--cols", "2", "--rows", "1", "--phrase", "ABC", fine}, "--phrase has more characters than the grid has cells"},
     };
     for (const auto& [args, expected] : cases) {
         EXPECT_EQ(Run(args), BadUsage);
@@ -308,6 +318,23 @@ TEST_F(CliRunTest, TheSheetWriterGetsTheSettingsAndOneSheetPerPuzzle) {
     };
     EXPECT_EQ(RunCli({"--question", "q.pdf", file}, out_, err_, failing), BadUsage);
     EXPECT_NE(err_.str().find("nazorio-cli: cannot write 'q.pdf'\n"), std::string::npos);
+}
+
+TEST_F(CliRunTest, FitChoosesTheGridForThePhraseAndTheSheetsGetIt) {
+    const auto file = Write("fit.txt", "CAT\nDOG\n");
+    WorksheetSettings drawnWith;
+    const SheetWriter writer = [&](const SheetRequest&, const std::vector<Worksheet>&, const WorksheetSettings& s) {
+        drawnWith = s;
+        return std::optional<std::string>();
+    };
+    ASSERT_EQ(RunCli({"--seed", "1", "--fit", "--phrase", "hi", "--phrase-order", "columns", "--question", "q.pdf", file},
+                     out_, err_, writer),
+              Completed)
+        << err_.str();
+    // 6 letters that share none and 2 for the phrase: 8 cells.
+    EXPECT_EQ(drawnWith.YokoMasu * drawnWith.TateMasu, 8);
+    EXPECT_EQ(drawnWith.Phrase, "HI");
+    EXPECT_NE(out_.str().find("\"phrase\": \"HI\",\n  \"phraseOrder\": \"columns\"\n}"), std::string::npos) << out_.str();
 }
 
 TEST_F(CliRunTest, AWordFileIsReadUpToTheLimitAndNoFurther) {

@@ -12,6 +12,7 @@ import jsonschema
 
 CLI, SCHEMA = sys.argv[1], Path(sys.argv[2])
 JAPANESE = {"hiragana", "katakana", "kanji"}
+FRUIT = ["りんご", "みかん", "ぶどう", "いちご", "すいか", "もも", "なし", "かき", "うめ", "びわ", "めろん", "ばなな", "れもん"]
 
 # (kind, options, words, exit status)
 CASES = [
@@ -31,6 +32,10 @@ CASES = [
     ("upper", ["--seed", "2"], ["ねこ"], 1),
     ("hiragana", ["--seed", "9", "--cols", "2", "--rows", "2"], ["あい", "うえ", "おか"], 1),
     ("upper", ["--seed", "9", "--cols", "2", "--rows", "2", "--count", "2"], ["AB", "CD", "EF"], 1),
+    ("hiragana", ["--seed", "3", "--fit", "--phrase", "がんばろう"], FRUIT, 0),
+    ("hiragana", ["--seed", "3", "--fit", "--phrase", "ありがとう", "--phrase-order", "columns", "--count", "3"], FRUIT, 0),
+    ("lower", ["--seed", "4", "--cols", "4", "--rows", "3", "--phrase", "HIS"], ["cat", "dog", "owl"], 0),
+    ("hiragana", ["--seed", "5", "--phrase", "あいう"], ["りんご", "みかん"], 1),
 ]
 
 validator = jsonschema.Draft202012Validator(json.loads(SCHEMA.read_text(encoding="utf-8")))
@@ -73,6 +78,27 @@ def check_places(puzzle, kind, where):
                 fail(f"{where}: {key} {place} reads {read.decode('cp932', 'replace')!r} ending at {end}")
 
 
+def check_phrase(puzzle, kind, where):
+    """A completed phrase puzzle: the cells no answer covers, in phraseOrder, spell the phrase."""
+    if "phrase" not in puzzle or puzzle["warning"] is not None:
+        return
+    width = 2 if kind in JAPANESE else 1
+    grid = [cells_of(row, width) for row in puzzle["grid"]]
+    covered = set()
+    for place in puzzle["answers"]:
+        length = len(place["word"].encode("cp932")) // width
+        down = place["endRow"] != place["startRow"]
+        across = place["endCol"] != place["startCol"]
+        for k in range(length):
+            covered.add((place["startRow"] + k * down, place["startCol"] + k * across * width))
+    rows, cols = range(len(grid)), sorted(grid[0])
+    order = [(r, c) for r in rows for c in cols] if puzzle["phraseOrder"] == "rows" else \
+        [(r, c) for c in reversed(cols) for r in rows]
+    spelled = b"".join(grid[r][c] for r, c in order if (r, c) not in covered)
+    if spelled.decode("cp932") != puzzle["phrase"]:
+        fail(f"{where}: the uncovered cells spell {spelled.decode('cp932')!r}, not {puzzle['phrase']!r}")
+
+
 with tempfile.TemporaryDirectory() as scratch_name:
     scratch = Path(scratch_name)
     checked = 0
@@ -93,6 +119,9 @@ with tempfile.TemporaryDirectory() as scratch_name:
             fail(f"{where}: a warning exactly when the status is 1")
         for puzzle in puzzles:
             check_places(puzzle, kind, where)
+            check_phrase(puzzle, kind, where)
+            if ("--phrase" in options) != ("phrase" in puzzle):
+                fail(f"{where}: a phrase in the JSON exactly when --phrase is given")
         checked += len(puzzles)
 
     # A reading the list itself makes: CAT inside CATS, somewhere among a few seeds.

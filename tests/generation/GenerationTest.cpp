@@ -43,6 +43,7 @@ TEST(GenerationWarning, EveryKindHasTheWindowsText) {
         WarningKind kind;
         const char* word;
         const char* text;
+        int leftover = 0;
     } cases[] = {
         {WarningKind::GridTooSmall, "", "マスの数の設定を変更しなければ不可能です。"},
         {WarningKind::CheckYoko, "", "隠す方向の「横」にチェックを入れて下さい。"},
@@ -54,8 +55,10 @@ TEST(GenerationWarning, EveryKindHasTheWindowsText) {
          "「ねこ」は英語のマスには隠せません。英字だけの言葉にするか、文字の種類を変更して下さい。"},
         {WarningKind::BrokenWord, "A\x82",  // a lead byte with nothing after it shows as "・"
          "「A・」にはマスに入れられない文字があります。言葉を直して下さい。"},
+        {WarningKind::PhraseCells, "", "答えの言葉より、のこるマスが5こ多くなります。マスを減らすか、言葉を増やしてください。", 5},
+        {WarningKind::PhraseCells, "", "答えの言葉より、のこるマスが12こ少なくなります。マスを増やすか、言葉を減らしてください。", -12},
     };
-    for (const auto& c : cases) EXPECT_EQ(WarningText({c.kind, c.word}), c.text) << static_cast<int>(c.kind);
+    for (const auto& c : cases) EXPECT_EQ(WarningText({c.kind, c.word, c.leftover}), c.text) << static_cast<int>(c.kind);
 }
 
 struct WarningCase {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -381,6 +382,80 @@ TEST(MakePrint, RefusesGridSidesOutsideOneToFiftyBeforeDrawingAnything) {
     }
     for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{{1, 50}, {50, 1}}) {
         EXPECT_EQ(GridTexts(Draw(sheet, Settings(UpperAlphabet, columns, rows))).size(), 4u) << columns << " x " << rows;
+    }
+}
+
+// CAT across the top row of a 3 x 2 grid; the phrase XYZ in the row below.
+Puzzle PhrasePuzzle(PhraseOrder order, bool completed = true) {
+    Puzzle::Parts parts;
+    parts.rows = {"CAT", "XYZ"};
+    parts.words = parts.shuffledWords = {"CAT"};
+    parts.placements = {AnswerRecord{1, 0, 3, 0}};
+    parts.attempts = 1;
+    if (!completed) parts.warning = GenerationWarning{WarningKind::AttemptLimit, {}};
+    parts.phrase = "XYZ";
+    parts.phraseOrder = order;
+    return Puzzle(std::move(parts));
+}
+
+// The texts drawn after the phrase's line, and that line.
+std::vector<RecordedText> AfterLine(const RecordingCanvas& canvas, const std::string& line) {
+    const auto& texts = canvas.Texts();
+    const auto at = std::find_if(texts.begin(), texts.end(), [&](const RecordedText& t) { return t.bytes == line; });
+    EXPECT_NE(at, texts.end()) << "no phrase line";
+    return at == texts.end() ? std::vector<RecordedText>{} : std::vector<RecordedText>(at + 1, texts.end());
+}
+
+const std::string kRowsLine = "\x82\xcc\x82\xb1\x82\xc1\x82\xbd\x95\xb6\x8e\x9a\x82\xf0\x8f\xe3\x82\xa9\x82\xe7\x8f\x87\x82\xc9\x93\xc7\x82\xde\x82\xc6\x81\x48";
+const std::string kColumnsLine = "\x82\xcc\x82\xb1\x82\xc1\x82\xbd\x95\xb6\x8e\x9a\x82\xf0\x89\x45\x82\xcc\x97\xf1\x82\xa9\x82\xe7\x8f\x87\x82\xc9\x93\xc7\x82\xde\x82\xc6\x81\x48";
+
+TEST(MakePrint, QuestionSheetHasOneEmptyBoxPerPhraseCharacterBelowTheGrid) {
+    const WorksheetSettings settings = Settings(UpperAlphabet, 3, 2);
+    PageLook look;
+    RecordingCanvas canvas;
+    MakePrint(canvas, 320, 441, 0, PhrasePuzzle(PhraseOrder::Rows), look, settings);
+    EXPECT_THAT(AfterLine(canvas, kRowsLine), IsEmpty()) << "no character in the boxes";
+    std::vector<RecordedShape> boxes;
+    for (const RecordedShape& r : canvas.Rectangles()) {
+        if (r.brushStyle == BrushStyle::Clear && r.vertices[0].y > 140) boxes.push_back(r);  // below the grid's top
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    // Cells of 10, rows 18 apart: the grid ends at 140 + 18 + 10 - 1; the line 6 below, the boxes 11 below it.
+    EXPECT_EQ(boxes[0].vertices, (std::vector<Point>{{14, 184}, {24, 194}}));
+    EXPECT_EQ(boxes[2].vertices, (std::vector<Point>{{38, 184}, {48, 194}}));
+    for (const RecordedShape& r : canvas.Rectangles()) EXPECT_NE(r.penColor, (Rgb{210, 210, 210})) << "no shading";
+}
+
+TEST(MakePrint, AnswerSheetShadesThePhraseCellsAndWritesThePhraseInTheBoxes) {
+    WorksheetSettings settings = Settings(UpperAlphabet, 3, 2);
+    PageLook look;
+    look.GridFontName = kGridFace;
+    RecordingCanvas canvas;
+    MakePrint(canvas, 320, 441, 1, PhrasePuzzle(PhraseOrder::Columns), look, settings);
+    std::vector<std::string> inBoxes;
+    for (const RecordedText& t : AfterLine(canvas, kColumnsLine)) inBoxes.push_back(t.bytes);
+    EXPECT_THAT(inBoxes, ElementsAre("X", "Y", "Z"));
+    std::vector<std::vector<Point>> shaded;
+    for (const RecordedShape& r : canvas.Rectangles()) {
+        if (r.penColor == Rgb{210, 210, 210}) shaded.push_back(r.vertices);
+    }
+    // Columns order: the rightmost first; a cell of the Latin kinds is half a cell wide.
+    ASSERT_EQ(shaded.size(), 3u);
+    const std::vector<RecordedText> gridText = GridTexts(canvas);
+    ASSERT_EQ(gridText.size(), 6u);
+    EXPECT_EQ(shaded[0][0].y, gridText[3].y) << "in the second row";
+    EXPECT_GT(shaded[0][0].x, shaded[2][0].x);
+
+    // A puzzle that stopped: its boxes stay empty and nothing is shaded.
+    RecordingCanvas stopped;
+    settings.MojiVisible = 1;
+    MakePrint(stopped, 320, 441, 1, PhrasePuzzle(PhraseOrder::Rows, false), look, settings);
+    const auto after = AfterLine(stopped, kRowsLine);
+    EXPECT_THAT(after, IsEmpty());
+    for (const RecordedText& t : stopped.Texts()) {
+        if (t.bytes == kRowsLine) {
+            EXPECT_EQ(t.y, 62) << "in the word frame when the list is off";
+        }
     }
 }
 

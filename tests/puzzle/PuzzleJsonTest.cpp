@@ -82,6 +82,17 @@ TEST(LaterKanjiMessage, NamesEachKanjiWithItsGradeOrThatNoGradeHasIt) {
     EXPECT_EQ(LaterKanjiMessage(words, 0), "");
 }
 
+TEST(PuzzleJson, AddsThePhraseAndItsOrderOnlyWhenThereIsOne) {
+    Puzzle::Parts parts;
+    parts.rows = {Sjis("ねこ")};
+    parts.attempts = 2;
+    parts.phrase = Sjis("こ");
+    parts.phraseOrder = PhraseOrder::Columns;
+    EXPECT_EQ(PuzzleJson(Puzzle(std::move(parts))),
+              "{\n  \"grid\": [\n    \"ねこ\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n  \"words\": [],\n"
+              "  \"warning\": null,\n  \"attempts\": 2,\n  \"phrase\": \"こ\",\n  \"phraseOrder\": \"columns\"\n}\n");
+}
+
 TEST(PuzzleSetJson, IndentsEachPuzzleInOneArray) {
     const Puzzle empty = GridOnly("AB");
     EXPECT_EQ(PuzzleSetJson({empty}),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "CodePage.h"
@@ -90,6 +92,64 @@ TEST(MakeSettings, NamesTheFirstFaultAndLeavesTheSettingsAlone) {
     }
 }
 
+// The phrase becomes cells of the kind; what the kind cannot hold is refused, named.
+TEST(MakeSettings, TakesThePhraseInTheKindsCharactersOnly) {
+    const struct {
+        KindOfCharacter kind;
+        const char* phrase;
+        SjisText cells;
+        std::optional<RequestError> error;
+    } cases[] = {
+        {UpperAlphabet, "Hello", "HELLO", std::nullopt},
+        {LowerAlphabet, "ＨｉＢ", "hib", std::nullopt},  // full-width letters as the kind's case
+        {Hiragana, "ぁりがとー", Sjis("ぁりがとー"), std::nullopt},
+        {Katakana, "ヴァヶー", Sjis("ヴァヶー"), std::nullopt},
+        {KyoikuKanji, "春です！", Sjis("春です！"), std::nullopt},
+        {Hiragana, "", "", std::nullopt},  // no phrase
+        {UpperAlphabet, "HI!", "", RequestError{RequestFault::Phrase, 0, U'!'}},
+        {UpperAlphabet, "ねこ", "", RequestError{RequestFault::Phrase, 0, U'ね'}},
+        {Hiragana, "ねコ", "", RequestError{RequestFault::Phrase, 0, U'コ'}},
+        {Hiragana, "ね こ", "", RequestError{RequestFault::Phrase, 0, U' '}},
+        {Katakana, "ネこ", "", RequestError{RequestFault::Phrase, 0, U'こ'}},
+        {Katakana, "ｶﾞ", "", RequestError{RequestFault::Phrase, 0, U'ｶ'}},
+        {KyoikuKanji, "春A", "", RequestError{RequestFault::Phrase, 0, U'A'}},
+        {KyoikuKanji, "𠮷", "", RequestError{RequestFault::Phrase, 0, U'\U00020BB7'}},
+        {KyoikuKanji, "\xe6\x98", "", RequestError{RequestFault::Phrase, 0, U'\uFFFD'}},
+    };
+    for (const auto& c : cases) {
+        PuzzleRequest request;
+        request.kind = c.kind;
+        request.phrase = c.phrase;
+        request.phraseOrder = PhraseOrder::Columns;
+        WorksheetSettings settings;
+        EXPECT_EQ(MakeSettings(request, settings), c.error) << c.phrase;
+        if (!c.error) {
+            EXPECT_EQ(settings.Phrase, c.cells) << c.phrase;
+            EXPECT_EQ(settings.PhraseOrder, PhraseOrder::Columns);
+        }
+    }
+}
+
+TEST(MakeSettings, RefusesAPhraseLongerThanTheGridAndAFitWithoutOne) {
+    const auto make = [](int cols, int rows, const std::string& phrase, bool fit) {
+        PuzzleRequest request;
+        request.cols = cols;
+        request.rows = rows;
+        request.kind = Hiragana;
+        request.phrase = phrase;
+        request.fit = fit;
+        WorksheetSettings settings;
+        return MakeSettings(request, settings);
+    };
+    std::string fourKana = "あいうえ", longest;
+    for (int k = 0; k < 2500; ++k) longest += "あ";
+    EXPECT_EQ(make(2, 2, fourKana, false), std::nullopt);
+    EXPECT_EQ(make(2, 2, fourKana + "お", false), RequestError{RequestFault::PhraseTooLong});
+    EXPECT_EQ(make(2, 2, longest, true), std::nullopt) << "the fit may take up to 50 x 50";
+    EXPECT_EQ(make(2, 2, longest + "あ", true), RequestError{RequestFault::PhraseTooLong});
+    EXPECT_EQ(make(15, 15, "", true), RequestError{RequestFault::FitWithoutPhrase});
+}
+
 TEST(RequestErrorMessage, WordsEachFaultInJapanese) {
     EXPECT_EQ(RequestErrorMessage({RequestFault::GridSize}), "横方向・縦方向のマスの数は1から50までです");
     EXPECT_EQ(RequestErrorMessage({RequestFault::Kind}),
@@ -101,6 +161,10 @@ TEST(RequestErrorMessage, WordsEachFaultInJapanese) {
               "問題文の2行目の「😀」(U+1F600)はシフトJISにない文字のため使えません");
     EXPECT_EQ(RequestErrorMessage({RequestFault::WordLine, 2, U'\U0001F415'}),
               "隠し文字データの3行目の「🐕」(U+1F415)はシフトJISにない文字のため使えません");
+    EXPECT_EQ(RequestErrorMessage({RequestFault::FitWithoutPhrase}), "マスを合わせるには、答えの言葉を入れてください");
+    EXPECT_EQ(RequestErrorMessage({RequestFault::Phrase, 0, U'コ'}),
+              "答えの言葉の「コ」は、この地の文字の種類のマスには入れられません");
+    EXPECT_EQ(RequestErrorMessage({RequestFault::PhraseTooLong}), "答えの言葉がマスの数より長くなっています");
 }
 
 }  // namespace

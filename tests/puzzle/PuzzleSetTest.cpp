@@ -46,6 +46,25 @@ TEST(PuzzleSet, RepeatsAGridWhenTheSettingsAllowNoOther) {
     for (const Puzzle& puzzle : set) EXPECT_EQ(puzzle.Rows(), std::vector<SjisText>{testing::Sjis("ね")});
 }
 
+TEST(PuzzleSet, FitsTheGridOnceAndEveryPuzzleSpellsThePhrase) {
+    WorksheetSettings settings = Settings(15, 15, {"CAT", "DOG", "COW", "OWL"});
+    settings.Phrase = "HELLO";
+    SeededRandom single(3);
+    const FittedPuzzle first = FitPhrasePuzzle(settings, single);
+    SeededRandom random(3);
+    const std::vector<Puzzle> set = FitPuzzleSet(settings, random, 5);
+    EXPECT_EQ(settings.YokoMasu, first.cols);
+    EXPECT_EQ(settings.TateMasu, first.rows);
+    EXPECT_EQ(set[0].Rows(), first.puzzle.Rows());
+    ASSERT_EQ(set.size(), 5u);
+    for (const Puzzle& puzzle : set) {
+        EXPECT_TRUE(puzzle.Completed());
+        EXPECT_EQ(puzzle.Phrase(), "HELLO");
+        EXPECT_EQ(puzzle.Rows().size(), static_cast<std::size_t>(first.rows));
+        EXPECT_EQ(puzzle.Rows()[0].size(), static_cast<std::size_t>(first.cols));
+    }
+}
+
 TEST(PuzzleSet, AWarningEndsTheSetWithThePuzzleThatHadIt) {
     SeededRandom random(5);
     const std::vector<Puzzle> set = GeneratePuzzleSet(Settings(3, 2, {"ABCDEFG"}), random, 5);

@@ -68,7 +68,7 @@ TEST_F(WindowTest, NoCaptionIsCutOff) {
     // Each label is at least as wide as Qt sizes it for its caption in its own face, and
     // as tall, but for the preview's heading, whose height the layout fixes.
     const QList<QLabel*> labels = form->findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 7);
+    ASSERT_EQ(labels.size(), 8);  // the seven captions and the later-kanji line
     for (const QLabel* label : labels) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         if (label != form->Label12) {
