@@ -105,10 +105,18 @@ def print_to_pdf(url, out, script):
         operation.connect('finished', lambda op: GLib.idle_add(read_state, view))
         operation.print_()
 
+    # WebKit may tell the page 'afterprint' after the print operation has finished: the
+    # state is read once the page has had it (the listener was added after the page's own).
     def read_state(view):
-        source = ('JSON.stringify({title: document.title, number: document.getElementById("number").value,'
-                  ' url: location.href, puzzle: window.nazorio.puzzle()})')
-        evaluate(view, source, lambda text: (result.update(json.loads(text)), Gtk.main_quit()))
+        def seen(value):
+            if value != '1' and tries[0] <= 400:
+                tries[0] += 1
+                GLib.timeout_add(10, read_state, view)
+                return
+            source = ('JSON.stringify({title: document.title, number: document.getElementById("number").value,'
+                      ' url: location.href, puzzle: window.nazorio.puzzle()})')
+            evaluate(view, source, lambda text: (result.update(json.loads(text)), Gtk.main_quit()))
+        evaluate(view, 'window.__nazorioAfterPrint ? "1" : ""', seen)
         return False
 
     tries = [0]
@@ -116,7 +124,8 @@ def print_to_pdf(url, out, script):
     def wait_ready(view):
         def seen(value):
             if value == '1':
-                evaluate(view, '(' + script + ')(), ""', lambda ignored: print_page(view))
+                listen = 'addEventListener("afterprint", () => { window.__nazorioAfterPrint = true; }), '
+                evaluate(view, listen + '(' + script + ')(), ""', lambda ignored: (tries.__setitem__(0, 0), print_page(view)))
             elif tries[0] > 400:
                 fail('the page never became ready')
             else:
