@@ -8,6 +8,7 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { launchChromium } = require('../chromium');
 const { pageUrl } = require('../page');
+const { downloadsInto } = require('../downloads');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -68,21 +69,9 @@ async function launchChromiumEngine() {
     async download(tab, action) {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nazorio-download-'));
       try {
-        const client = await tab.page.createCDPSession();
-        await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-        const done = new Promise((resolve, reject) => {
-          const timer = setTimeout(() => { client.off('Browser.downloadProgress', seen); reject(new Error('no download completed in 10 s')); }, 10000);
-          function seen(e) {
-            if (e.state === 'inProgress') return;
-            client.off('Browser.downloadProgress', seen);
-            clearTimeout(timer);
-            e.state === 'completed' ? resolve() : reject(new Error('download ' + e.state));
-          }
-          client.on('Browser.downloadProgress', seen);
-        });
+        const done = (await downloadsInto(tab.page, dir))();
         await action();
         await done;
-        await client.detach();
         const [file] = fs.readdirSync(dir);
         return fs.readFileSync(path.join(dir, file));
       } finally {
