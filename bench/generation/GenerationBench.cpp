@@ -23,6 +23,7 @@ struct Workload {
 };
 
 constexpr Workload kSmall{15, 15, 10, 4, 7, UpperAlphabet};
+constexpr Workload kSmallKana{15, 15, 10, 3, 5, Hiragana};
 constexpr Workload kLarge{50, 50, 100, 3, 12, UpperAlphabet};
 constexpr Workload kLargeKanji{50, 50, 100, 1, 2, KyoikuKanji};
 constexpr Workload kGrade2Kanji{15, 15, 8, 2, 3, KyoikuKanji, 2};
@@ -81,6 +82,7 @@ void Generate(benchmark::State& state, const Workload& w) {
 }
 
 void BM_a_Small15x15(benchmark::State& s) { Generate<false>(s, kSmall); }
+void BM_a_Small15x15Hiragana(benchmark::State& s) { Generate<false>(s, kSmallKana); }
 void BM_b_Large50x50(benchmark::State& s) { Generate<false>(s, kLarge); }
 void BM_b_Large50x50Kanji(benchmark::State& s) { Generate<false>(s, kLargeKanji); }
 void BM_a_Grade2Kanji15x15(benchmark::State& s) { Generate<false>(s, kGrade2Kanji); }
@@ -91,6 +93,7 @@ void BM_b_Large50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kLarge
 void BM_c_Worst50x50_PlainSearch(benchmark::State& s) { Generate<true>(s, kWorst); }
 
 BENCHMARK(BM_a_Small15x15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_a_Small15x15Hiragana)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_b_Large50x50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_b_Large50x50Kanji)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_a_Grade2Kanji15x15)->Unit(benchmark::kMicrosecond);
