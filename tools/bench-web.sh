@@ -9,3 +9,4 @@ echo "core (wasm inside its script) $(wc -c < build/web/page/nazorio-core.js) by
 echo "the page's faces, fetched for the sheets that need them:" $(cd build/web/page/faces && for f in *.woff2; do echo "$f $(wc -c < "$f") bytes;"; done)
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js
 NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
+ENGINE=firefox NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
