@@ -46,6 +46,9 @@ def show(view):
 def automation():
     context = WebKit2.WebContext.get_default()
     context.set_automation_allowed(True)
+    # Each tab loads as on a first visit: what an earlier tab left in the cache would be
+    # served with no request to report.
+    context.set_cache_model(WebKit2.CacheModel.DOCUMENT_VIEWER)
     settings = new_settings()
     downloads = os.environ.get('NAZORIO_DOWNLOADS', GLib.get_tmp_dir())
 
