@@ -1,5 +1,8 @@
-// Chromium's downloads of a page, into a folder of the test's own.
+// Downloads: Chromium's into a folder of the test's own, and a saved file read back in any engine.
 'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
 
 // Lets the page download into `folder`; the function returned is a promise that a
 // download completes, to be taken before the click that starts it.
@@ -19,4 +22,10 @@ async function downloadsInto(page, folder) {
   });
 }
 
-module.exports = { downloadsInto };
+// A saved file's bytes, and the name the browser saved it under as `savedAs` (not
+// enumerable, so that the bytes still compare equal to a plain Buffer).
+function readSaved(file) {
+  return Object.defineProperty(fs.readFileSync(file), 'savedAs', { value: path.basename(file) });
+}
+
+module.exports = { downloadsInto, readSaved };

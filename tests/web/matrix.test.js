@@ -6,7 +6,8 @@
 //   open(fragment)    the page on a link's fragment, ready: a tab with puppeteer's names
 //                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
 //                     url, title, close) and the console `errors` and `requests` seen
-//   engine.download(tab, action)               the bytes the browser saves while action runs
+//   engine.download(tab, action)               the bytes the browser saves while action runs,
+//                     the file's name as their `savedAs`
 //   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after
 //                     beforePrint ran in the page; gives {title, number, url, puzzle} after
 //   check(name, needs, fn)  a subtest, skipped with the reason where engine.cannot[needs]

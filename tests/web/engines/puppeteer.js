@@ -8,7 +8,7 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { launchChromium } = require('../chromium');
 const { pageUrl } = require('../page');
-const { downloadsInto } = require('../downloads');
+const { downloadsInto, readSaved } = require('../downloads');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -73,7 +73,7 @@ async function launchChromiumEngine() {
         await action();
         await done;
         const [file] = fs.readdirSync(dir);
-        return fs.readFileSync(path.join(dir, file));
+        return readSaved(path.join(dir, file));
       } finally {
         fs.rmSync(dir, { recursive: true, force: true });
       }
@@ -115,7 +115,7 @@ async function launchFirefoxEngine() {
         const files = fs.readdirSync(downloads);
         const done = files.filter((f) => !f.endsWith('.part') && !files.includes(f + '.part'));
         const now = done.length === 1 ? done[0] + ':' + fs.statSync(path.join(downloads, done[0])).size : null;
-        if (now !== null && now === last) return fs.readFileSync(path.join(downloads, done[0]));
+        if (now !== null && now === last) return readSaved(path.join(downloads, done[0]));
         last = now;
       }
       throw new Error('no download completed in 10 s');

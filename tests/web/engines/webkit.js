@@ -9,6 +9,7 @@ const path = require('node:path');
 const { spawn, execFile } = require('node:child_process');
 const { promisify } = require('node:util');
 const { pageUrl } = require('../page');
+const { readSaved } = require('../downloads');
 
 const BROWSER = path.join(__dirname, '..', 'webkit-browser.py');
 const ENTER = '\uE007';
@@ -186,7 +187,7 @@ async function launch() {
     async download(tab, action) {
       const done = log.next((l) => l.startsWith('download '), 10000);
       await action();
-      return fs.readFileSync((await done).slice('download '.length));
+      return readSaved((await done).slice('download '.length));
     },
     // Printed by WebKit itself, from a view of its own on the same link.
     async print(fragment, beforePrint, out) {

@@ -55,7 +55,11 @@ module.exports = [{
     const options = await page.$$eval('#saveEncoding option', (l) => l.map((o) => [o.value, o.textContent, o.selected]));
     assert.deepEqual(options, [['sjis', 'Windows用 (Shift_JIS)', true], ['utf8', 'UTF-8', false]]);
 
-    const save = () => engine.download(page, () => page.click('#save'));
+    const save = async () => {
+      const saved = await engine.download(page, () => page.click('#save'));
+      assert.equal(saved.savedAs, '隠し文字データ.txt');
+      return saved;
+    };
     await page.$eval('#words', (e) => { e.value = 'りんご\n〜ABC'; });
     assert.deepEqual(await save(), Buffer.from('82e882f182b20d0a8160414243', 'hex'));
     await choose(page, '#saveEncoding', 'utf8');
