@@ -417,13 +417,7 @@ private:
             const auto i = static_cast<std::size_t>(At(r, c));
             full_[i] = cover_[i] != 0 ? cell_[i] : p_.phrase[k++];
         };
-        if (p_.order == PhraseOrder::Rows) {
-            for (int r = 0; r < R_; ++r)
-                for (int c = 0; c < C_; ++c) lay(r, c);
-        } else {
-            for (int c = C_ - 1; c >= 0; --c)
-                for (int r = 0; r < R_; ++r) lay(r, c);
-        }
+        ForEachCellInPhraseOrder(R_, C_, p_.order, lay);
         for (std::size_t u = 0; u < p_.words.size(); ++u) {
             if (group_[u] != static_cast<int>(u)) continue;
             if (!WordReadsOnce(static_cast<int>(u))) return false;
@@ -619,13 +613,7 @@ std::vector<int> UncoveredInOrder(const Problem& problem, const std::vector<Plac
     const auto take = [&](int r, int c) {
         if (!covered[static_cast<std::size_t>(r * C + c)]) cells.push_back(r * C + c);
     };
-    if (problem.order == PhraseOrder::Rows) {
-        for (int r = 0; r < R; ++r)
-            for (int c = 0; c < C; ++c) take(r, c);
-    } else {
-        for (int c = C - 1; c >= 0; --c)
-            for (int r = 0; r < R; ++r) take(r, c);
-    }
+    ForEachCellInPhraseOrder(R, C, problem.order, take);
     return cells;
 }
 

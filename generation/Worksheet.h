@@ -48,6 +48,18 @@ struct DirectionSet {
 // right, top row first (横書き); or each column top to bottom, rightmost column first (縦書き).
 enum class PhraseOrder { Rows, Columns };
 
+// Visits (row, column) of every cell of a rows × cols grid in the order's reading order.
+template <typename Visit>
+void ForEachCellInPhraseOrder(int rows, int cols, PhraseOrder order, Visit&& visit) {
+    if (order == PhraseOrder::Rows) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) visit(r, c);
+    } else {
+        for (int c = cols - 1; c >= 0; --c)
+            for (int r = 0; r < rows; ++r) visit(r, c);
+    }
+}
+
 // "下のわくの中にあることばを見つけて、線でかこみましょう。" in code page 932.
 SjisText DefaultQsentence1();
 

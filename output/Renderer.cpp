@@ -237,13 +237,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> PhraseCells(const Puzzle& puz
     const auto take = [&](int row, int cell) {
         if (!covered[static_cast<std::size_t>(row * columns + cell)]) cells.push_back({row, cell * width + 1});
     };
-    if (puzzle.PhraseOrder() == PhraseOrder::Rows) {
-        for (int row = 0; row < rows; ++row)
-            for (int cell = 0; cell < columns; ++cell) take(row, cell);
-    } else {
-        for (int cell = columns - 1; cell >= 0; --cell)
-            for (int row = 0; row < rows; ++row) take(row, cell);
-    }
+    ForEachCellInPhraseOrder(rows, columns, puzzle.PhraseOrder(), take);
     return cells;
 }
 
