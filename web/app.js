@@ -578,7 +578,7 @@
     }
     // The core decides what a seed is, and says in the page when the link's is none.
     const seed = text('seed') || null;
-    return { seed, wantsPuzzle: fields.has('words') || seed !== null };
+    return { seed, wantsPuzzle: fields.has('words') || seed !== null, play: text('mode') === 'play' };
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
@@ -598,6 +598,27 @@
     if (form.color.value !== '#000000') parts.push('color=' + form.color.value.slice(1));
     if (copiesWanted() > 1) parts.push('copies=' + copiesWanted());
     history.replaceState(null, '', '#' + parts.join('&'));
+    document.dispatchEvent(new Event('nazorio-link'));
+  }
+
+  // ---- A solving link (mode=play): the link's puzzle made again and shown to solve (play.js).
+  function startPlay(link) {
+    const refuse = (text) => window.nazorioPlay.fail(text);
+    if (!link.wantsPuzzle) return refuse('このリンクには問題が入っていません。先生にもう一度リンクをもらって下さい。');
+    const puzzle = link.seed ? generate(link.seed, generationRequest(), 1) : null;
+    if (!puzzle) return refuse(link.seed ? form.message.textContent : 'このリンクには問題の番号（seed）がありません。先生にもう一度リンクをもらって下さい。');
+    if (puzzle.warning || puzzle.answers.length === 0) {
+      return refuse((puzzle.warning || '隠すことばがありません。') + '\nこのリンクの問題は解けません。先生にもう一度リンクをもらって下さい。');
+    }
+    state.puzzle = { seed: link.seed, request: generationRequest(), json: puzzle };
+    return window.nazorioPlay.show({
+      puzzle,
+      sentence: [form.sentence1.value, form.sentence2.value].filter((s) => s !== '').join('\n'),
+      listHidden: selectedIndex('list') === 1,
+      dirs: DIRECTIONS.filter((d) => form[d].checked),
+      cellBytes: selectedIndex('kind') < 2 ? 1 : 2,
+      fontFamily: stackFor(form.face.value),
+    });
   }
 
   // ---- Start.
@@ -627,6 +648,8 @@
     window.addEventListener('beforeprint', () => { if (state.printing === null) preparePrint(); });
     window.addEventListener('afterprint', finishPrint);
     window.addEventListener('hashchange', () => {
+      // A solving link opened over the page, or a link opened over the play view: anew.
+      if (/(?:^#|&)mode=play(?:&|$)/.test(location.hash) || document.body.classList.contains('playing')) { location.reload(); return; }
       const link = readFragment();
       if (link.wantsPuzzle) preview(link.seed);
     });
@@ -645,7 +668,8 @@
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
     const link = readFragment();
-    if (link.wantsPuzzle) preview(link.seed);
+    if (link.play) state.drawing = startPlay(link);
+    else if (link.wantsPuzzle) preview(link.seed);
     // Probing faces loads each one: after the first preview, not before it.
     setTimeout(offerInstalledFaces, 0);
     state.drawing.then(() => { document.documentElement.dataset.ready = '1'; });

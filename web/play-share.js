@@ -1,0 +1,112 @@
+// The teacher's 「タブレットで解く」: the previewed puzzle's solving link (the page's own
+// link with mode=play), a button that copies it and its QR code, for pupils to open on
+// their tablets. The QR encoder (qr.js) is fetched the first time the link is shown.
+'use strict';
+
+(function () {
+  const SVG_NS = 'http://www.w3.org/2000/svg';
+  const $ = (id) => document.getElementById(id);
+  const open = $('playShareOpen');
+  const panel = $('playShare');
+  const field = $('playLink');
+  const copied = $('playCopied');
+  const qrBox = $('playQr');
+  const qrMessage = $('playQrMessage');
+
+  // The link of `href` that opens the play view: its fragment with mode=play, once.
+  function playLinkOf(href) {
+    const hash = href.indexOf('#');
+    const base = hash < 0 ? href : href.slice(0, hash);
+    const parts = hash < 0 ? [] : href.slice(hash + 1).split('&').filter((p) => p !== '' && !p.startsWith('mode='));
+    return base + '#' + parts.concat('mode=play').join('&');
+  }
+
+  let encoder = null;
+  function whenEncoder() {
+    if (!encoder) {
+      encoder = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'qr.js';
+        script.onload = () => (window.nazorioQr ? resolve(window.nazorioQr) : reject(new Error('qr.js')));
+        script.onerror = () => { encoder = null; reject(new Error('qr.js')); };
+        document.head.appendChild(script);
+      });
+    }
+    return encoder;
+  }
+
+  // The code as one path of dark squares, with the quiet zone of four modules round it.
+  function drawQr(code) {
+    const n = code.size + 8;
+    const svg = document.createElementNS(SVG_NS, 'svg');
+    svg.setAttribute('viewBox', '0 0 ' + n + ' ' + n);
+    svg.setAttribute('shape-rendering', 'crispEdges');
+    svg.setAttribute('aria-hidden', 'true');
+    const back = document.createElementNS(SVG_NS, 'rect');
+    back.setAttribute('width', n);
+    back.setAttribute('height', n);
+    back.setAttribute('fill', '#fff');
+    let d = '';
+    for (let r = 0; r < code.size; ++r) {
+      for (let c = 0; c < code.size; ++c) if (code.dark(r, c)) d += 'M' + (c + 4) + ' ' + (r + 4) + 'h1v1h-1z';
+    }
+    const path = document.createElementNS(SVG_NS, 'path');
+    path.setAttribute('d', d);
+    path.setAttribute('fill', '#000');
+    svg.append(back, path);
+    qrBox.replaceChildren(svg);
+  }
+
+  function say(text) {
+    qrMessage.textContent = text;
+    qrMessage.hidden = text === '';
+  }
+
+  function refresh() {
+    const link = playLinkOf(location.href);
+    field.value = link;
+    copied.textContent = '';
+    $('playLocal').hidden = location.protocol !== 'file:';
+    return whenEncoder().then((encode) => {
+      if (field.value !== link) return;  // a newer link is being drawn
+      try {
+        drawQr(encode(link));
+        say('');
+      } catch (e) {
+        qrBox.replaceChildren();
+        say('リンクが長すぎてQRコードにできません。「リンクをコピー」で配って下さい。');
+      }
+    }, () => {
+      qrBox.replaceChildren();
+      say('QRコードを作れませんでした。「リンクをコピー」で配って下さい。');
+    });
+  }
+
+  // Copied through the clipboard where the page may write to it, else by the selection.
+  function copy() {
+    const link = field.value;
+    const done = () => { copied.textContent = 'リンクをコピーしました'; };
+    const bySelection = () => {
+      field.focus();
+      field.select();
+      let ok = false;
+      try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
+      copied.textContent = ok ? 'リンクをコピーしました' : 'コピーできませんでした。リンクをえらんでコピーして下さい。';
+    };
+    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(link).then(done, bySelection);
+    else bySelection();
+  }
+
+  open.addEventListener('click', () => {
+    const show = panel.hidden;
+    panel.hidden = !show;
+    open.setAttribute('aria-expanded', String(show));
+    if (show) refresh();
+  });
+  $('playCopy').addEventListener('click', copy);
+  // The page says when its link changes (a preview, a print); the panel follows it.
+  document.addEventListener('nazorio-link', () => {
+    open.disabled = false;
+    if (!panel.hidden) refresh();
+  });
+})();
