@@ -11,9 +11,13 @@ tools/build-web.sh
 command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
-size=$(cat build/web/page/nazorio-core.js build/web/page/app.js | wc -c)
+size=$(cd build/web/page && cat nazorio-core.js link.js app.js play-select.js play.js play-share.js | wc -c)
 echo "test-web: core and script $size bytes" >&2
 [ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }
+# The QR encoder comes apart, only when the teacher shows a solving link.
+size=$(wc -c < build/web/page/qr.js)
+echo "test-web: the QR encoder qr.js $size bytes" >&2
+[ "$size" -lt 65536 ] || { echo "test-web: qr.js exceeds 64 KB" >&2; exit 1; }
 for face in build/web/page/faces/*.woff2; do
   size=$(wc -c < "$face")
   echo "test-web: the face $(basename "$face") $size bytes" >&2
