@@ -80,7 +80,7 @@
     marks.setAttribute('viewBox', '0 0 ' + cols + ' ' + rows);
     const foundLayer = svg('g', { class: 'found' });
     const fadeLayer = svg('g', {});
-    const line = svg('line', { class: 'drag', x1: 0, y1: 0, x2: 0, y2: 0 });
+    const line = svg('line', { id: 'playDrag', x1: 0, y1: 0, x2: 0, y2: 0 });
     line.style.display = 'none';
     marks.replaceChildren(foundLayer, fadeLayer, line);
 
@@ -183,6 +183,7 @@
     }
     function fade() {
       const ghost = line.cloneNode();
+      ghost.removeAttribute('id');
       ghost.classList.add('miss');
       fadeLayer.appendChild(ghost);
       setTimeout(() => ghost.remove(), FADE_MS);
@@ -209,8 +210,9 @@
     });
     let pointer = null;
     gridBox.onpointerdown = (e) => {
-      if (pointer !== null || !e.isPrimary || e.button > 0) return;
+      if (!e.isPrimary || e.button > 0) return;
       e.preventDefault();
+      // A new press takes over from one whose lifting never came.
       pointer = e.pointerId;
       box = gridBox.getBoundingClientRect();
       try { gridBox.setPointerCapture(pointer); } catch (err) { /* the drag works inside the grid alone */ }
@@ -296,7 +298,7 @@
     // ---- The cell size: the grid across the screen, and down it where that leaves 28 px.
     function fit() {
       const across = Math.floor($('playBoard').clientWidth / cols);
-      const down = Math.floor((window.innerHeight - 16) / rows);
+      const down = Math.floor((window.innerHeight - $('playSentence').offsetHeight - 32) / rows);
       gridBox.style.setProperty('--cell', Math.max(1, Math.min(across, Math.max(down, MIN_CELL))) + 'px');
     }
     fit();

@@ -5,7 +5,10 @@
 // A scenario file exports a list of { name, run(ctx, t) }, ctx being:
 //   open(fragment)    the page on a link's fragment, ready: a tab with puppeteer's names
 //                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
-//                     url, title, close) and the console `errors` and `requests` seen
+//                     url, title, close) and the console `errors` and `requests` seen;
+//                     drag(points, pointerType) one pointer (mouse, touch, pen) through
+//                     viewport points, press(selector, keys) named keys, runScript(source)
+//   engine.open(fragment, url)  the same, of a served page's url
 //   engine.download(tab, action)               the bytes the browser saves while action runs,
 //                     the file's name as their `savedAs`
 //   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after

@@ -29,17 +29,54 @@ function wrap(page) {
     type: (selector, text) => page.type(selector, text),
     uploadFile: async (selector, file) => (await page.$(selector)).uploadFile(file),
     waitForFunction: (fn, ...args) => page.waitForFunction(fn, { timeout: 10000 }, ...args),
+    drag: (points, pointerType) => drag(page, points, pointerType),
+    press: (selector, keys) => press(page, selector, keys),
+    // A script's own source run in the page as it is, outside the page's content security policy.
+    runScript: (source) => page.evaluate(source),
     url: async () => page.url(),
     title: () => page.title(),
     close: () => page.close(),
   };
 }
 
+// A press, moves through `points` (viewport CSS px) and a release of one pointer: a finger
+// (touch), a pen or a mouse, as the engine's input would send them.
+async function drag(page, points, pointerType = 'mouse') {
+  const [first, ...rest] = points;
+  if (pointerType === 'touch') {
+    await page.touchscreen.touchStart(first[0], first[1]);
+    for (const [x, y] of rest) await page.touchscreen.touchMove(x, y);
+    await page.touchscreen.touchEnd();
+  } else if (pointerType === 'mouse') {
+    await page.mouse.move(first[0], first[1]);
+    await page.mouse.down();
+    for (const [x, y] of rest) await page.mouse.move(x, y);
+    await page.mouse.up();
+  } else if (pointerType === 'pen') {
+    // Only the DevTools protocol has a pen: Chromium's.
+    const cdp = await page.createCDPSession();
+    const send = (type, [x, y]) => cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1, pointerType: 'pen' });
+    await send('mousePressed', first);
+    for (const p of rest) await send('mouseMoved', p);
+    await send('mouseReleased', points[points.length - 1]);
+    await cdp.detach();
+  } else {
+    throw new Error('no pointer ' + pointerType);
+  }
+}
+
+// Named keys (ArrowUp, Space, Enter, Escape, ...) pressed one by one, the first into `selector`.
+async function press(page, selector, keys) {
+  await page.focus(selector);
+  for (const key of keys) await page.keyboard.press(key === 'Space' ? ' ' : key);
+}
+
 // What both engines share: tabs, and a print to PDF through the engine's own print command.
 function engine(name, browser, extra) {
-  async function open(fragment = '') {
+  // The page from disk, or from `url` (a served page) when given.
+  async function open(fragment = '', url = pageUrl(fragment)) {
     const tab = wrap(await browser.newPage());
-    await tab.page.goto(pageUrl(fragment));
+    await tab.page.goto(url);
     await tab.page.waitForSelector('html[data-ready="1"]');
     return tab;
   }
@@ -103,6 +140,7 @@ async function launchFirefoxEngine() {
   return engine('Firefox ' + version, browser, {
     cannot: {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
+      pen: 'puppeteer over WebDriver BiDi sends no pen input',
       pdfTitle: 'its print to PDF writes no title into the PDF',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file

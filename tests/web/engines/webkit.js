@@ -13,6 +13,7 @@ const { readSaved } = require('../downloads');
 
 const BROWSER = path.join(__dirname, '..', 'webkit-browser.py');
 const ENTER = '\uE007';
+const KEYS = { Enter: ENTER, Space: '\uE00D', Escape: '\uE00C', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' };
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -114,6 +115,23 @@ class WebKitTab {
     const e = await this.element(selector);
     await this.session.command('POST', '/element/' + e[ELEMENT] + '/value', { text: file });
   }
+  // WebDriver's actions: one pointer of the type pressed at the first point, moved through
+  // the others and lifted; keys by name into the element.
+  async drag(points, pointerType = 'mouse') {
+    const at = ([x, y]) => ({ type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) });
+    const actions = [at(points[0]), { type: 'pointerDown', button: 0 }, ...points.slice(1).map(at), { type: 'pointerUp', button: 0 }];
+    await this.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: pointerType, parameters: { pointerType }, actions }] });
+    await this.session.command('DELETE', '/actions');
+  }
+  // Focused by script, not by WebDriver's send keys, which clicks the element first.
+  async press(selector, keys) {
+    await this.evaluate((s) => document.querySelector(s).focus(), selector);
+    const actions = keys.flatMap((k) => [{ type: 'keyDown', value: KEYS[k] || k }, { type: 'keyUp', value: KEYS[k] || k }]);
+    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions }] });
+    await this.session.command('DELETE', '/actions');
+  }
+  // A script's own source run in the page as it is, outside the page's content security policy.
+  async runScript(source) { await this.session.command('POST', '/execute/sync', { script: source, args: [] }); }
   async waitForFunction(fn, ...args) { return this.waitFor(10000, fn, ...args); }
   async waitFor(ms, fn, ...args) {
     for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) {
@@ -174,12 +192,16 @@ async function launch() {
 
   return {
     name: 'WebKitGTK ' + version,
-    cannot: {},
-    async open(fragment = '') {
+    cannot: {
+      touch: 'WebKitWebDriver sends a touch pointer\'s actions as a mouse\'s',
+      pen: 'WebKitWebDriver sends a pen\'s press and nothing after it',
+    },
+    // The page from disk, or from `url` (a served page) when given.
+    async open(fragment = '', url = pageUrl(fragment)) {
       // Through a blank page, so that a fragment of the same page loads it anew.
       await command('POST', '/url', { url: 'about:blank' });
       const tab = new WebKitTab(session, log.lines.length);
-      await command('POST', '/url', { url: pageUrl(fragment) });
+      await command('POST', '/url', { url });
       await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
       return tab;
     },
