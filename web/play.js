@@ -306,8 +306,12 @@
 
     // Drawn once its characters' faces are in (a part that cannot come leaves them to the next face).
     const faces = document.fonts ? document.fonts.load('16px ' + fontFamily, p.grid.join('')).catch(() => {}) : Promise.resolve();
-    return faces.then(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    return faces.then(() => new Promise((resolve) => requestAnimationFrame(() => {
+      drawnAt = performance.now();
+      resolve();
+    })));
   }
 
-  window.nazorioPlay = { show, fail };
+  let drawnAt = null;  // ms from the page's opening to its grid drawn, for the benchmark
+  window.nazorioPlay = { show, fail, drawnAt: () => drawnAt };
 })();
