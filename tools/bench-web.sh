@@ -10,4 +10,4 @@ echo "the page's faces, fetched for the sheets that need them:" $(cd build/web/p
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js
 NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
 ENGINE=firefox NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
-NAZORIO_PAGE=build/web/page/index.html node bench/web/play-speed.js
+ENGINES=chromium,firefox,webkit NAZORIO_PAGE=build/web/page/index.html node bench/web/play-speed.js

@@ -1,10 +1,14 @@
 // Speed of the pupils' play view in headless Chromium, measured inside the page with
 // performance.now(): opening a solving link to its grid drawn, and the work of the drag
 // handler for each pointer move over a 50 x 50 kanji grid, also with the CPU slowed 4x
-// (DevTools' Emulation.setCPUThrottlingRate), as on a school's slow tablet.
+// (DevTools' Emulation.setCPUThrottlingRate), as on a school's slow tablet. The opening
+// is timed in the engines ENGINES names too (chromium,firefox,webkit; the tests' adapters,
+// at their own window sizes); the drag in Chromium only, whose protocol can slow the CPU.
 'use strict';
 
 const { launchChromium, pageUrl } = require('../../tests/web/chromium');
+const { chromium, firefox } = require('../../tests/web/engines/puppeteer');
+const webkit = require('../../tests/web/engines/webkit');
 
 const RUNS = Number(process.env.RUNS || 11);
 const MOVES = Number(process.env.MOVES || 400);
@@ -47,17 +51,26 @@ async function dragAcross(page, cdp) {
 }
 
 (async () => {
+  const kinds = { chromium, firefox, webkit };
+  for (const name of (process.env.ENGINES || 'chromium').split(',')) {
+    const engine = await kinds[name].launch();
+    try {
+      for (const [what, fragment] of [['15 x 15 hiragana', HIRAGANA], ['50 x 50 kanji', KANJI]]) {
+        const open = [];
+        for (let i = 0; i < RUNS; ++i) {
+          const tab = await engine.open(fragment);
+          open.push(await tab.evaluate(() => window.nazorioPlay.drawnAt()));
+          await tab.close();
+        }
+        console.log(engine.name + ': solving link opened to its grid drawn (' + what + '): ' + fmt(open));
+      }
+    } finally {
+      await engine.close();
+    }
+  }
+
   const browser = await launchChromium();
   try {
-    for (const [name, fragment] of [['15 x 15 hiragana', HIRAGANA], ['50 x 50 kanji', KANJI]]) {
-      const open = [];
-      for (let i = 0; i < RUNS; ++i) {
-        const page = await openLink(browser, fragment);
-        open.push(await page.evaluate(() => window.nazorioPlay.drawnAt()));
-        await page.close();
-      }
-      console.log('solving link opened to its grid drawn (' + name + '): ' + fmt(open));
-    }
 
     const page = await openLink(browser, KANJI);
     const cdp = await page.createCDPSession();

@@ -291,6 +291,15 @@ module.exports = [{
       const missing = server.requests.length - own.length;
       assert.deepEqual(tab.errors.filter((e) => !(missing && /status of 404/.test(e))), []);
       await tab.close();
+
+      // Served, the teacher's link works on any device: no note; the QR encoder comes now.
+      const served = await engine.open(linkOf(HIRAGANA).replace('&mode=play', ''), server.url(linkOf(HIRAGANA).replace('&mode=play', '')));
+      await served.click('#playShareOpen');
+      await served.waitForFunction(() => document.querySelector('#playQr svg path') !== null);
+      assert.equal(await served.evaluate(() => document.getElementById('playLocal').hidden), true);
+      assert.match(await served.$eval('#playLink', (f) => f.value), new RegExp('^' + server.origin + '/index\\.html#.*&mode=play$'));
+      assert.ok(server.requests.includes('/qr.js'));
+      await served.close();
     } finally {
       await server.close();
     }
