@@ -67,18 +67,6 @@
     return -1;
   }
 
-  // The cells from `a` to `b` in order, when they lie on one line of the grid's eight
-  // directions; null otherwise.
-  function cellsBetween(a, b) {
-    const dr = b.row - a.row;
-    const dc = b.col - a.col;
-    if (dr !== 0 && dc !== 0 && Math.abs(dr) !== Math.abs(dc)) return null;
-    const n = Math.max(Math.abs(dr), Math.abs(dc));
-    const cells = [];
-    for (let k = 0; k <= n; ++k) cells.push({ row: a.row + k * Math.sign(dr), col: a.col + k * Math.sign(dc) });
-    return cells;
-  }
-
   // The outline of a word from `a` to `b` as the answer sheet draws it, in cell units: a
   // rectangle round a straight word, a hexagon round a diagonal one (read from its top).
   function outline(a, b) {
@@ -89,5 +77,5 @@
     return [[s.col, s.row], [s.col, s.row + 1], [e.col, e.row + 1], [e.col + 1, e.row + 1], [e.col + 1, e.row], [s.col + 1, s.row]];
   }
 
-  Object.assign(exports, { STEPS, placeCells, snap, findAnswer, cellsBetween, outline });
+  Object.assign(exports, { STEPS, placeCells, snap, findAnswer, outline });
 })(typeof module === 'object' && module.exports ? module.exports : (window.nazorioPlaySelect = {}));
