@@ -301,9 +301,9 @@ void TForm1::CreateControls() {
 
 void TForm1::CreatePhraseControls() {
     lblPhrase = MakeLabel(this, "答えの言葉", 10, kPhraseTop + 4, 59, 12);
-    edtPhrase = MakeEdit(this, QString(), 72, kPhraseTop, 84, 20);
+    edtPhrase = MakeEdit(this, QString(), 72, kPhraseTop, 82, 20);
     // Drawn compactly, as the grade box is: a styled box would cut "横書き" off here.
-    cmbPhraseOrder = Place(new TGradeBox(this), 160, kPhraseTop + 2, 48, 16);
+    cmbPhraseOrder = Place(new TGradeBox(this), 158, kPhraseTop + 2, 48, 16);
     cmbPhraseOrder->addItems({QStringLiteral("横書き"), QStringLiteral("縦書き")});
     cbPhraseFit = Place(new QCheckBox(QStringLiteral("マスを合わせる"), this), 211, kPhraseTop, 102, 20);
     cmbPhraseOrder->setEnabled(false);
