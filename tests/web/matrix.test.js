@@ -14,6 +14,7 @@
 //   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after
 //                     beforePrint ran in the page; gives {title, number, url, puzzle} after
 //   check(name, needs, fn)  a subtest, skipped with the reason where engine.cannot[needs]
+//   engine.readClipboard(tab)  the clipboard's text
 //   engine.name, scratch (a folder of its own)
 'use strict';
 

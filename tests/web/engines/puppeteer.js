@@ -75,6 +75,8 @@ function engine(name, browser, extra) {
       await tab.close();
       return state;
     },
+    // The text on the clipboard, as the page itself would read it.
+    readClipboard: (tab) => tab.evaluate(() => navigator.clipboard.readText()),
     close: () => browser.close(),
   }, extra);
 }
@@ -82,6 +84,9 @@ function engine(name, browser, extra) {
 async function launchChromiumEngine() {
   const browser = await launchChromium();
   const version = (await browser.version()).replace(/^\D*/, '');
+  // Reading the clipboard back needs a permission a person would be asked for.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   return engine('Chromium ' + version, browser, {
     // Chromium names the file before it has written it: its own word says when it is complete.
     async download(tab, action) {

@@ -195,6 +195,31 @@ async function launch() {
         if (!hadKept || fragment || fresh) return tab;
       }
     },
+    // The clipboard's text: WebKit gives it to a page only in a click's handler, so it is
+    // read from a button of the test's own, there for the one click.
+    async readClipboard(tab) {
+      await tab.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'testReadsClipboard';
+        button.textContent = 'read';
+        button.addEventListener('click', () => {
+          navigator.clipboard.readText().then((text) => { button.dataset.text = text; }, (e) => { button.dataset.error = e.name; });
+        });
+        document.body.prepend(button);
+      });
+      await tab.click('#testReadsClipboard');
+      await tab.waitFor(5000, () => {
+        const b = document.getElementById('testReadsClipboard');
+        return 'text' in b.dataset || 'error' in b.dataset;
+      });
+      const read = await tab.evaluate(() => {
+        const b = document.getElementById('testReadsClipboard');
+        b.remove();
+        return { text: b.dataset.text, error: b.dataset.error };
+      });
+      if (read.error) throw new Error('WebKit: the clipboard could not be read: ' + read.error);
+      return read.text;
+    },
     // The file the page saves while `action` runs.
     async download(tab, action) {
       const done = log.next((l) => l.startsWith('download '), 10000);
