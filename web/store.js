@@ -128,7 +128,8 @@ const NazorioStore = (function () {
   // the page's message, which a screen reader reads out.
   function wireCopy({ button, box, linkOf, say }) {
     button.addEventListener('click', async () => {
-      const link = linkOf();
+      let link;
+      try { link = linkOf(); } catch (e) { link = location.href; }  // a text no link can carry (a lone surrogate): the last link written
       box.value = link;
       try {
         await navigator.clipboard.writeText(link);
