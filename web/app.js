@@ -39,7 +39,7 @@
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
-    grade: $('grade'), laterKanji: $('laterKanji'),
+    grade: $('grade'), laterKanji: $('laterKanji'), copyLink: $('copyLink'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -382,6 +382,7 @@
     state.drawing = whenOwnFaces(sheetText(), () => {
       if (!drawPreview()) return;
       form.print.disabled = false;
+      form.copyLink.disabled = false;
       writeFragment();
       state.lastPreviewMs = performance.now() - start;
       if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
@@ -578,6 +579,11 @@
       form.loadFile.value = '';
     });
     $('save').addEventListener('click', save);
+    // The link copied is the address bar's, written anew for the form as it is now.
+    NazorioStore.wireCopy({
+      button: form.copyLink, box: $('linkText'), say: (text) => showMessage(text, false),
+      linkOf: () => { writeFragment(); return location.href; },
+    });
     // A print started from the browser's own menu prints the sheets too.
     window.addEventListener('beforeprint', () => { if (state.printing === null) preparePrint(); });
     window.addEventListener('afterprint', finishPrint);
@@ -595,10 +601,18 @@
     whenOwnFaces(link + (/(?:^#|&)kind=kanji(?:&|$)/.test(location.hash) ? '学' : ''), () => {});
   }
 
+  // Opened without a link, the form is as it was last left (store.js); a link's form is
+  // the link's alone.
+  const kept = NazorioStore.keepForm(document.body);
+  const restored = location.hash.length > 1 ? [] : kept.restore();
+
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
+    kept.tell(restored);
+    const keptNumber = strToInt(form.number.value);
+    if (keptNumber !== null) state.printNo = keptNumber;
     const link = readFragment();
     if (link.wantsPuzzle) preview(link.seed);
     // Probing faces loads each one: after the first preview, not before it.

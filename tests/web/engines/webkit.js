@@ -174,14 +174,51 @@ async function launch() {
 
   return {
     name: 'WebKitGTK ' + version,
-    cannot: {},
-    async open(fragment = '') {
-      // Through a blank page, so that a fragment of the same page loads it anew.
-      await command('POST', '/url', { url: 'about:blank' });
-      const tab = new WebKitTab(session, log.lines.length);
-      await command('POST', '/url', { url: pageUrl(fragment) });
-      await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
-      return tab;
+    cannot: {
+      refuseStorage: 'WebDriver runs no script before the page\'s own, so storage cannot be refused to it',
+    },
+    // A first visit's page: what earlier pages kept in the page's storage is cleared, and a
+    // page that read it on opening without a link opened again; `stored` keeps it.
+    async open(fragment = '', { stored = false } = {}) {
+      for (let fresh = false; ; fresh = true) {
+        // Through a blank page, so that a fragment of the same page loads it anew.
+        await command('POST', '/url', { url: 'about:blank' });
+        const tab = new WebKitTab(session, log.lines.length);
+        await command('POST', '/url', { url: pageUrl(fragment) });
+        await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
+        if (stored) return tab;
+        const hadKept = await tab.evaluate(() => {
+          const had = localStorage.length > 0;
+          localStorage.clear();
+          return had;
+        });
+        if (!hadKept || fragment || fresh) return tab;
+      }
+    },
+    // The clipboard's text: WebKit gives it to a page only in a click's handler, so it is
+    // read from a button of the test's own, there for the one click.
+    async readClipboard(tab) {
+      await tab.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'testReadsClipboard';
+        button.textContent = 'read';
+        button.addEventListener('click', () => {
+          navigator.clipboard.readText().then((text) => { button.dataset.text = text; }, (e) => { button.dataset.error = e.name; });
+        });
+        document.body.prepend(button);
+      });
+      await tab.click('#testReadsClipboard');
+      await tab.waitFor(5000, () => {
+        const b = document.getElementById('testReadsClipboard');
+        return 'text' in b.dataset || 'error' in b.dataset;
+      });
+      const read = await tab.evaluate(() => {
+        const b = document.getElementById('testReadsClipboard');
+        b.remove();
+        return { text: b.dataset.text, error: b.dataset.error };
+      });
+      if (read.error) throw new Error('WebKit: the clipboard could not be read: ' + read.error);
+      return read.text;
     },
     // The file the page saves while `action` runs.
     async download(tab, action) {
