@@ -76,7 +76,8 @@
   // The fragment (without '#') of a puzzle's settings. Optional values left null, empty or
   // false are left out, so that a link names only what differs from the page's defaults.
   function write(v) {
-    const enc = encodeURIComponent;
+    // A lone surrogate (half an emoji pasted or cut) becomes U+FFFD instead of throwing.
+    const enc = (text) => encodeURIComponent(String.prototype.toWellFormed ? String(text).toWellFormed() : text);
     const words = v.words.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
     const parts = ['kind=' + KINDS[v.kind], 'cols=' + v.cols, 'rows=' + v.rows,
       'dirs=' + DIRECTIONS.filter((d, i) => v.dirs[i]).join(','), 'number=' + enc(v.number)];

@@ -119,3 +119,12 @@ test('what the writer makes, the reader reads back', () => {
     });
   }), { numRuns: 300 });
 });
+
+test('half a surrogate pair in a text is written as U+FFFD, not thrown', () => {
+  const v = link.parse('#' + link.write({
+    kind: 2, cols: 5, rows: 5, dirs: [true, true, true], number: '1', grade: 0, seed: '7', words: 'あ\ud800\nい',
+    sentence1: '\udc00問題', sentence2: '', listHidden: false, face: null, color: null, copies: 1,
+  }));
+  assert.equal(v.words, 'あ\ufffd\nい');
+  assert.equal(v.sentence1, '\ufffd問題');
+});
