@@ -4,11 +4,9 @@
 'use strict';
 
 (function () {
-  const KINDS = ['upper', 'lower', 'hiragana', 'katakana', 'kanji'];
-  const DIRECTIONS = ['tate', 'naname', 'yoko'];
+  const { DIRECTIONS } = NazorioLink;
   const PREVIEW_W = 320;
   const PREVIEW_H = 441;
-  const MAX_TEXT = 2000;
   const MAX_COPIES = 40;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
@@ -553,84 +551,41 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  // ---- Links: the settings, the words and the seed of the shown puzzle in the fragment.
-  function decode(raw) {
-    try { return decodeURIComponent(raw.replace(/\+/g, ' ')); } catch (e) { return null; }
-  }
-  function clampInt(raw, low, high) {
-    if (!/^-?\d{1,9}$/.test(raw)) return null;
-    return Math.min(high, Math.max(low, Number(raw)));
-  }
-
-  // Everything in the fragment is outside input: each value is checked and bounded, and
-  // only ever lands in form values and text nodes.
+  // ---- Links: the settings, the words and the seed of the shown puzzle in the fragment,
+  // read and written by link.js; here they meet the form.
   function readFragment() {
-    const fields = new Map();
-    for (const part of location.hash.replace(/^#/, '').split('&')) {
-      const eq = part.indexOf('=');
-      if (eq > 0) fields.set(part.slice(0, eq), part.slice(eq + 1));
-    }
-    const text = (key) => {
-      if (!fields.has(key)) return null;
-      const v = decode(fields.get(key));
-      return v === null ? null : v.slice(0, MAX_TEXT);
-    };
-    const kind = KINDS.indexOf(text('kind'));
-    if (kind >= 0) setSelected('kind', kind);
-    for (const [key, box, range] of [['cols', form.cols, form.colsRange], ['rows', form.rows, form.rowsRange]]) {
-      const n = fields.has(key) ? clampInt(fields.get(key), 1, 50) : null;
+    const link = NazorioLink.parse(location.hash);
+    if (link.kind !== null) setSelected('kind', link.kind);
+    for (const [n, box, range] of [[link.cols, form.cols, form.colsRange], [link.rows, form.rows, form.rowsRange]]) {
       if (n !== null) { box.value = n; range.value = n; }
     }
-    const dirs = text('dirs');
-    if (dirs !== null) {
-      const wanted = dirs.split(',');
-      for (const d of DIRECTIONS) form[d].checked = wanted.includes(d);
-    }
-    const number = text('number');
-    if (number !== null && strToInt(number) !== null) { form.number.value = number; state.printNo = strToInt(number); }
-    const grade = fields.get('grade');
-    if (/^[1-6]$/.test(grade || '')) form.grade.value = grade;
-    else if (grade === undefined && kind >= 0) form.grade.value = '0';  // a link's kind without a grade has none
+    if (link.dirs !== null) DIRECTIONS.forEach((d, i) => { form[d].checked = link.dirs[i]; });
+    if (link.number !== null && strToInt(link.number) !== null) { form.number.value = link.number; state.printNo = strToInt(link.number); }
+    if (link.grade !== null) form.grade.value = String(link.grade);
     syncGrade();
-    // A link's copies stays as it came: a value out of range is said when printing.
-    const copies = text('copies');
-    if (copies !== null) form.copies.value = copies.slice(0, 12);
-    const list = text('list');
-    if (list === 'hide' || list === 'show') setSelected('list', list === 'hide' ? 1 : 0);
-    const s1 = text('s1');
-    if (s1 !== null) form.sentence1.value = s1;
-    const s2 = text('s2');
-    if (s2 !== null) form.sentence2.value = s2;
-    const face = text('font');
-    if (face !== null && Array.from(form.face.options).some((o) => o.value === face)) form.face.value = face;
-    const color = text('color');
-    if (color !== null && /^#?[0-9a-fA-F]{6}$/.test(color)) form.color.value = '#' + color.replace('#', '').toLowerCase();
-    if (fields.has('words')) {
-      const words = fields.get('words').split(',').map(decode).filter((w) => w !== null);
-      form.words.value = words.join('\n').slice(0, 1 << 20);
-    }
-    // The core decides what a seed is, and says in the page when the link's is none.
-    const seed = text('seed') || null;
-    return { seed, wantsPuzzle: fields.has('words') || seed !== null };
+    if (link.copies !== null) form.copies.value = link.copies;
+    if (link.listHidden !== null) setSelected('list', link.listHidden ? 1 : 0);
+    if (link.sentence1 !== null) form.sentence1.value = link.sentence1;
+    if (link.sentence2 !== null) form.sentence2.value = link.sentence2;
+    if (link.face !== null && Array.from(form.face.options).some((o) => o.value === link.face)) form.face.value = link.face;
+    if (link.color !== null) form.color.value = link.color;
+    if (link.words !== null) form.words.value = link.words;
+    return link;
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
-    const enc = encodeURIComponent;
     const [kind, cols, rows, tate, naname, yoko, memo, grade] = state.puzzle ? state.puzzle.request : generationRequest();
-    const dirs = DIRECTIONS.filter((d, i) => [tate, naname, yoko][i]);
-    const words = memo.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
-    const parts = ['kind=' + KINDS[kind], 'cols=' + cols, 'rows=' + rows, 'dirs=' + dirs.join(','), 'number=' + enc(form.number.value)];
-    if (grade) parts.push('grade=' + grade);
-    if (state.puzzle) parts.push('seed=' + state.puzzle.seed);
-    parts.push('words=' + words.map(enc).join(','));
-    if (form.sentence1.value !== form.sentence1.defaultValue) parts.push('s1=' + enc(form.sentence1.value));
-    if (form.sentence2.value) parts.push('s2=' + enc(form.sentence2.value));
-    if (selectedIndex('list') === 1) parts.push('list=hide');
-    if (form.face.value !== 'ＭＳ ゴシック') parts.push('font=' + enc(form.face.value));
-    if (form.color.value !== '#000000') parts.push('color=' + form.color.value.slice(1));
-    if (copiesWanted() > 1) parts.push('copies=' + copiesWanted());
-    history.replaceState(null, '', '#' + parts.join('&'));
+    history.replaceState(null, '', '#' + NazorioLink.write({
+      kind, cols, rows, dirs: [tate, naname, yoko], number: form.number.value, grade,
+      seed: state.puzzle ? state.puzzle.seed : null, words: memo,
+      sentence1: form.sentence1.value !== form.sentence1.defaultValue ? form.sentence1.value : null,
+      sentence2: form.sentence2.value,
+      listHidden: selectedIndex('list') === 1,
+      face: form.face.value !== 'ＭＳ ゴシック' ? form.face.value : null,
+      color: form.color.value !== '#000000' ? form.color.value : null,
+      copies: copiesWanted(),
+    }));
   }
 
   // ---- Start.
@@ -669,7 +624,7 @@
   // faces for its preview: the parts its words and sentences ask for, and for kanji fillers
   // the kanji parts (学 stands for them), are fetched while the core loads.
   if (/(?:^#|&)(?:words=|seed=[^&])/.test(location.hash)) {
-    const link = decode(location.hash.slice(0, 1 << 16)) || '';
+    const link = NazorioLink.wantedText(location.hash);
     whenOwnFaces(link + (/(?:^#|&)kind=kanji(?:&|$)/.test(location.hash) ? '学' : ''), () => {});
   }
 
