@@ -570,12 +570,16 @@
     if (link.face !== null && Array.from(form.face.options).some((o) => o.value === link.face)) form.face.value = link.face;
     if (link.color !== null) form.color.value = link.color;
     if (link.words !== null) form.words.value = link.words;
+    if (link.phrase !== null) form.phrase.value = link.phrase;
+    if (link.phraseColumns !== null) setSelected('phraseOrder', link.phraseColumns ? 1 : 0);
+    if (link.fit !== null) form.fit.checked = link.fit;
+    if (link.paper !== null) form.paper.value = link.paper;
     return link;
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
-    const [kind, cols, rows, tate, naname, yoko, memo, grade] = state.puzzle ? state.puzzle.request : generationRequest();
+    const [kind, cols, rows, tate, naname, yoko, memo, grade, phrase] = state.puzzle ? state.puzzle.request : generationRequest();
     history.replaceState(null, '', '#' + NazorioLink.write({
       kind, cols, rows, dirs: [tate, naname, yoko], number: form.number.value, grade,
       seed: state.puzzle ? state.puzzle.seed : null, words: memo,
@@ -585,6 +589,7 @@
       face: form.face.value !== 'ＭＳ ゴシック' ? form.face.value : null,
       color: form.color.value !== '#000000' ? form.color.value : null,
       copies: copiesWanted(),
+      phrase: phrase.text, phraseColumns: phrase.columns === 1, fit: phrase.fit === 1, paper: paperOfForm(),
     }));
   }
 
