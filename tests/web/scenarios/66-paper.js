@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { CLI, pdfInfo, pdfText, pdfPageImage } = require('../helpers');
+const { launchChromium, pageUrl } = require('../chromium');
 
 // Portrait sizes in points (JIS B5 and B4).
 const PAPERS = { A4: [595.3, 841.9], B5: [515.9, 728.5], B4: [728.5, 1031.8], A3: [841.9, 1190.6] };
@@ -104,6 +105,28 @@ module.exports = [{
     for (const face of faces) assert.ok(offered.includes(face), face + ' in ' + offered.join(', '));
     assert.ok(!offered.includes('Yu Gothic') && !offered.includes('Hiragino Kaku Gothic ProN'), 'faces the machine lacks are not offered: ' + offered.join(', '));
     await page.close();
+
+    // A device without them: the same Chromium with fontconfig told to reject their files.
+    await t.test('not offered where the device lacks them', engine.name.startsWith('Chromium') ? {} : { skip: 'run once, in a Chromium of its own' }, async () => {
+      const conf = path.join(scratch, 'without-school-faces.conf');
+      fs.writeFileSync(conf, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n' +
+        '  <include ignore_missing="no">/etc/fonts/fonts.conf</include>\n  <selectfont><rejectfont>\n' +
+        ['bizud-gothic', 'bizud-mincho', 'klee'].map((d) => '    <glob>/usr/share/fonts/truetype/' + d + '/*</glob>\n').join('') +
+        '  </rejectfont></selectfont>\n</fontconfig>\n');
+      const bare = await launchChromium({ ...process.env, FONTCONFIG_FILE: conf });
+      try {
+        const tab = await bare.newPage();
+        await tab.goto(pageUrl());
+        await tab.waitForSelector('html[data-ready="1"]');
+        await tab.waitForFunction(() => !Array.from(document.getElementById('face').options).some((o) => o.value === 'Meiryo'));
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const left = await tab.$eval('#face', (e) => Array.from(e.options).map((o) => o.value));
+        for (const face of faces) assert.ok(!left.includes(face), face + ' offered: ' + left.join(', '));
+        assert.ok(left.includes('ＭＳ ゴシック') && left.includes('ＭＳ 明朝'), 'the sheets\' own two stay: ' + left.join(', '));
+      } finally {
+        await bare.close();
+      }
+    });
 
     const file = path.join(scratch, 'klee.pdf');
     await engine.print('kind=hiragana&seed=5&font=' + encodeURIComponent('Klee One') + '&words=' + FRUITS.slice(0, 3).map(encodeURIComponent).join(','), () => {}, file);
