@@ -11,7 +11,7 @@ tools/build-web.sh
 command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
-size=$(cat build/web/page/nazorio-core.js build/web/page/link.js build/web/page/store.js build/web/page/app.js | wc -c)
+size=$(cat build/web/page/*.js | wc -c)
 echo "test-web: core and script $size bytes" >&2
 [ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }
 for face in build/web/page/faces/*.woff2; do

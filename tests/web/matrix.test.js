@@ -11,8 +11,10 @@
 //                     the page any storage
 //   engine.download(tab, action)               the bytes the browser saves while action runs,
 //                     the file's name as their `savedAs`
-//   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after
-//                     beforePrint ran in the page; gives {title, number, url, puzzle} after
+//   engine.print(fragment, beforePrint, file[, paper])  the engine's own print to the PDF
+//                     file, after beforePrint ran in the page; gives {title, number, url,
+//                     puzzle} after. `paper` (A4 unless given) is what a user picks in
+//                     the print dialog where the engine does not take the page's @page size
 //   check(name, needs, fn)  a subtest, skipped with the reason where engine.cannot[needs]
 //   engine.readClipboard(tab)  the clipboard's text
 //   engine.name, scratch (a folder of its own)

@@ -226,10 +226,11 @@ async function launch() {
       await action();
       return readSaved((await done).slice('download '.length));
     },
-    // Printed by WebKit itself, from a view of its own on the same link.
-    async print(fragment, beforePrint, out) {
+    // Printed by WebKit itself, from a view of its own on the same link, on the paper a
+    // user would pick in its print dialog (WebKitGTK takes the dialog's, not the page's).
+    async print(fragment, beforePrint, out, paper = 'A4') {
       const run = await promisify(execFile)('/usr/bin/python3',
-        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString()], { env, maxBuffer: 1 << 24 });
+        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString(), paper], { env, maxBuffer: 1 << 24 });
       const lines = run.stdout.trim().split('\n');
       return JSON.parse(lines[lines.length - 1]);
     },
