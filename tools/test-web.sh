@@ -11,7 +11,8 @@ tools/build-web.sh
 command -v npm >/dev/null || { echo "test-web: npm is missing (it comes with Node on this machine)" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
-size=$(cd build/web/page && cat nazorio-core.js link.js app.js play-select.js play.js play-share.js | wc -c)
+# Every script the page loads on opening; the QR encoder is checked on its own below.
+size=$(cd build/web/page && cat $(ls *.js | grep -vx qr.js) | wc -c)
 echo "test-web: core and script $size bytes" >&2
 [ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }
 # The QR encoder comes apart, only when the teacher shows a solving link.

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
+#include <QLinearGradient>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "Application.h"
@@ -28,6 +30,7 @@
 #include "IntegerText.h"
 #include "PuzzleJson.h"
 #include "PuzzleRequest.h"
+#include "PuzzleSet.h"
 #include "Renderer.h"
 
 namespace nazorio {
@@ -45,6 +48,9 @@ constexpr int kGradeLeft = 98;
 constexpr int kGradeTop = 398;
 constexpr int kGradeWidth = 45;
 constexpr int kGradeHeight = 15;
+// The answer phrase's row, in the band between the title's frame (bottom 39) and the
+// inputs' frame (top 72), over the inputs' width (8..313).
+constexpr int kPhraseTop = 46;
 
 // The window names the first installed stand-in of a Windows face, and only that one.
 // Asked for the Windows name, the font database first looks for that face and misses;
@@ -153,24 +159,43 @@ TForm1::Pictures DrawPictures(const QStyle& style) {
     return pictures;
 }
 
+// Qt's raster engine shares a fill of about a hundred lines or more among the threads of
+// the global thread pool, which start at the first such fill. In the first frame twenty
+// such fills paint the memo's vertical scroll bar, and the first of them would wait for
+// two threads to start. A fill like those (a horizontal gradient: a vertical one is
+// filled on the calling thread) starts them here instead, while the window is built.
+void StartFillThreads() {
+    constexpr int kLines = 128;
+    QImage strip(1, kLines, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&strip).fillRect(strip.rect(), QLinearGradient(0, 0, 1, 0));
+}
+
 // Work done on the other core while the window is built. The font database (shared by
 // all threads, behind one lock) is filled first, while the main thread waits for the
 // accessibility answer (see the constructor). Then the buttons' pictures; a theme icon
 // that the window shows later reads its file with a reader that names no format, which
 // loads every image-format plug-in (and libjpeg) to ask each of them: loaded here too.
-// Nothing else touches icon themes or the glyphs until the window takes the pictures,
-// at the end of its construction.
+// Last the fill threads. Nothing else touches icon themes or the glyphs until the window
+// takes the pictures, at the end of its construction.
 std::future<TForm1::Pictures> ReadAhead(const QStyle& style) {
     try {
         return std::async(std::launch::async, [&style] {
             (void)QFontDatabase::families();
             TForm1::Pictures pictures = DrawPictures(style);
             (void)QImageReader(ProgramIconResource(kWindowIconSizes.front())).canRead();
+            StartFillThreads();
             return pictures;
         });
     } catch (const std::system_error&) {
         return {};  // no thread to spare: the window draws them itself
     }
+}
+
+// A request's fault is the user's to mend, in the window's words.
+WorksheetSettings SettingsOf(const PuzzleRequest& request) {
+    WorksheetSettings settings;
+    if (auto error = MakeSettings(request, settings)) throw UserError(RequestErrorMessage(*error));
+    return settings;
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -284,6 +309,18 @@ void TForm1::CreateControls() {
     for (QPushButton* button : {btnMaintenance, btnFont, btnPreview, btnPrint}) button->setFont(buttonFont);
     btnPrint->setEnabled(false);
     btnClose = MakeGlyphButton(this, "終了", "プログラムを終了", 232, 456, 81, 28);
+    CreatePhraseControls();
+}
+
+void TForm1::CreatePhraseControls() {
+    lblPhrase = MakeLabel(this, "答えの言葉", 10, kPhraseTop + 4, 59, 12);
+    edtPhrase = MakeEdit(this, QString(), 72, kPhraseTop, 82, 20);
+    // Drawn compactly, as the grade box is: a styled box would cut "横書き" off here.
+    cmbPhraseOrder = Place(new TGradeBox(this), 158, kPhraseTop + 2, 48, 16);
+    cmbPhraseOrder->addItems({QStringLiteral("横書き"), QStringLiteral("縦書き")});
+    cbPhraseFit = Place(new QCheckBox(QStringLiteral("マスを合わせる"), this), 211, kPhraseTop, 102, 20);
+    cmbPhraseOrder->setEnabled(false);
+    cbPhraseFit->setEnabled(false);
 }
 
 void TForm1::ShowPictures(std::future<Pictures>& readAhead) {
@@ -306,7 +343,8 @@ void TForm1::SetTabOrder() {
     chain.append({cmbKanjiGrade, btnOpen, lbSave, btnClear, btnPreview, btnPrint, btnMaintenance, btnClose, btnFont,
                   EdtQsentence1, PrnNum, EdtQsentence2});
     for (int i = 0; i < rgMojiVisible->Count(); ++i) chain.append(rgMojiVisible->Item(i));
-    chain.append({btnHira2Kata, btnKata2Hira, cbTate, cbYoko, cbNaname, btnCa2Sm, btnSm2Ca});
+    chain.append({btnHira2Kata, btnKata2Hira, cbTate, cbYoko, cbNaname, btnCa2Sm, btnSm2Ca, edtPhrase, cmbPhraseOrder,
+                  cbPhraseFit});
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -321,6 +359,10 @@ void TForm1::ConnectHandlers() {
     on(rgKindOfCharacter, &TRadioGroup::ItemSelected, &TForm1::rgKindOfCharacterClick);
     connect(rgKindOfCharacter, &TRadioGroup::ItemSelected, this,
             [this](int index) { cmbKanjiGrade->setEnabled(index == KyoikuKanji); });
+    connect(edtPhrase, &QLineEdit::textChanged, this, [this](const QString& phrase) {
+        cmbPhraseOrder->setEnabled(!phrase.isEmpty());
+        cbPhraseFit->setEnabled(!phrase.isEmpty());
+    });
 
     on(btnClear, &QPushButton::clicked, &TForm1::btnClearClick);
     on(btnCa2Sm, &QPushButton::clicked, &TForm1::btnCa2SmClick);
@@ -395,8 +437,15 @@ void TForm1::edtYokoMasuChange() { GridSizeEdited(edtYokoMasu, sbYokoMasu); }
 void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 
 const Puzzle& TForm1::GeneratePuzzle() {
-    const WorksheetSettings settings = ReadWorksheetSettings();
-    Sheet.Puzzle = nazorio::GeneratePuzzle(settings, *Random);
+    const PuzzleRequest request = ReadRequest(true);
+    WorksheetSettings settings = SettingsOf(request);
+    if (request.fit) {
+        // The command's class set of one: the settings come back with the grid chosen.
+        Sheet.Puzzle = std::move(FitPuzzleSet(settings, *Random, 1).front());
+        ShowGridSize(settings.YokoMasu, settings.TateMasu);
+    } else {
+        Sheet.Puzzle = nazorio::GeneratePuzzle(settings, *Random);
+    }
     ShowLaterKanji(QString::fromStdString(LaterKanjiMessage(Sheet.Puzzle->Words(), settings.KanjiGrade)));
     if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(WarningText(*Sheet.Puzzle->Warning())));
     return *Sheet.Puzzle;
@@ -418,7 +467,16 @@ void TForm1::ShowLaterKanji(const QString& text) {
 
 WorksheetSettings TForm1::ReadWorksheetSettings() const { return ReadControls(true); }
 
-WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
+// The bar first, then the box: its change finds the bar already there, so a box that read
+// "500" with the bar at 50 reads the size too.
+void TForm1::ShowGridSize(int cols, int rows) {
+    for (auto [bar, edit, cells] : {std::tuple(sbYokoMasu, edtYokoMasu, cols), std::tuple(sbTateMasu, edtTateMasu, rows)}) {
+        bar->setValue(cells);
+        edit->setText(QString::number(cells));
+    }
+}
+
+PuzzleRequest TForm1::ReadRequest(bool forGeneration) const {
     PuzzleRequest request;
     request.cols = sbYokoMasu->value();
     request.rows = sbTateMasu->value();
@@ -428,10 +486,15 @@ WorksheetSettings TForm1::ReadControls(bool withWordMemoLines) const {
     request.listHidden = rgMojiVisible->ItemIndex() != 0;
     request.sentence1 = EdtQsentence1->text().toStdString();
     request.sentence2 = EdtQsentence2->text().toStdString();
-    if (withWordMemoLines) request.words = memWordList->toPlainText().toStdString();
-    WorksheetSettings settings;
-    if (auto error = MakeSettings(request, settings)) throw UserError(RequestErrorMessage(*error));
-    return settings;
+    if (forGeneration) {
+        request.words = memWordList->toPlainText().toStdString();
+        request.phrase = edtPhrase->text().toStdString();
+        request.phraseOrder = cmbPhraseOrder->currentIndex() == 1 ? PhraseOrder::Columns : PhraseOrder::Rows;
+        request.fit = !request.phrase.empty() && cbPhraseFit->isChecked();
+    }
+    return request;
 }
+
+WorksheetSettings TForm1::ReadControls(bool forGeneration) const { return SettingsOf(ReadRequest(forGeneration)); }
 
 }  // namespace nazorio

@@ -21,6 +21,7 @@
 #include "RadioGroup.h"
 #include "RandomSource.h"
 #include "Puzzle.h"
+#include "PuzzleRequest.h"
 #include "Sheet.h"
 #include "Worksheet.h"
 
@@ -133,19 +134,32 @@ public:
     // Under the preview box: after a preview, the words' kanji that grade does not teach yet.
     QLabel* lblLaterKanji;
 
+    // In the band under the title: the answer phrase (答えの言葉), optional. With one, the
+    // cells no word covers, read in the chosen order, spell it. Its order and the grid's
+    // fit serve a phrase only, and are enabled while one is typed.
+    QLabel* lblPhrase;
+    QLineEdit* edtPhrase;
+    QComboBox* cmbPhraseOrder;  // item 0 "横書き" (PhraseOrder::Rows), 1 "縦書き" (Columns)
+    QCheckBox* cbPhraseFit;     // "マスを合わせる": a preview chooses the grid and shows it in the size controls
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
+    void CreatePhraseControls();
     // Puts the pictures on the buttons once the other core has them (or draws them here).
     void ShowPictures(std::future<Pictures>& readAhead);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);
     void GridSizeEdited(QLineEdit* edit, QScrollBar* bar);
-    // The settings from the controls; without the memo's lines when they are not needed.
-    WorksheetSettings ReadControls(bool withWordMemoLines) const;
+    // What the controls ask for; the memo's lines and the phrase only for a generation
+    // (the page shows the last generation's words and phrase, never what is being typed).
+    PuzzleRequest ReadRequest(bool forGeneration) const;
+    WorksheetSettings ReadControls(bool forGeneration) const;
+    // The grid size a generation chose, shown in both size pairs.
+    void ShowGridSize(int cols, int rows);
     void ShowLaterKanji(const QString& text);
 
     // Word-list tools

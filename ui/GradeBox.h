@@ -1,6 +1,6 @@
-// The kanji grade box beside 教育漢字: a drop-down list drawn compactly, because the
-// room the layout leaves there is narrower than a styled combo box with "指定なし" in it.
-// The list that drops down is the style's own.
+// The kanji grade box beside 教育漢字, and the answer phrase's order: a drop-down list
+// drawn compactly, because the room the layout leaves there is narrower than a styled
+// combo box with "指定なし" (or "横書き") in it. The list that drops down is the style's own.
 #pragma once
 
 #include <QComboBox>

@@ -7,9 +7,6 @@
   const { DIRECTIONS } = NazorioLink;
   const PREVIEW_W = 320;
   const PREVIEW_H = 441;
-  // A4 at 600 dots per inch: the canvas units of a printed sheet.
-  const PRINT_W = 4960;
-  const PRINT_H = 7016;
   const MAX_COPIES = 40;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
@@ -29,6 +26,16 @@
     'Yu Gothic': '"Yu Gothic", "YuGothic", sans-serif',
     'Hiragino Kaku Gothic ProN': '"Hiragino Kaku Gothic ProN", sans-serif',
     'Meiryo': '"Meiryo", sans-serif',
+    'BIZ UDGothic': '"BIZ UDGothic", "BIZ UDGothic Nazorio", ' + GOTHIC,
+    'BIZ UDMincho': '"BIZ UDMincho", "BIZ UDMincho Nazorio", ' + MINCHO,
+    'Klee One': '"Klee One", "BIZ UDGothic Nazorio", ' + GOTHIC,
+  };
+  // Faces a school asks for, offered where the device has them installed: the names a
+  // local() source finds them by (full and PostScript names; family names for WebKit).
+  const SCHOOL_FACES = {
+    'BIZ UDGothic': ['BIZ UDGothic', 'BIZUDGothic-Regular'],
+    'BIZ UDMincho': ['BIZ UDMincho', 'BIZUDMincho-Regular'],
+    'Klee One': ['Klee One Regular', 'KleeOne-Regular', 'Klee One'],
   };
 
   const $ = (id) => document.getElementById(id);
@@ -39,7 +46,8 @@
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
-    grade: $('grade'), laterKanji: $('laterKanji'),
+    grade: $('grade'), laterKanji: $('laterKanji'), copyLink: $('copyLink'),
+    phrase: $('phrase'), fit: $('fit'), paper: $('paper'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -105,10 +113,22 @@
     });
   }
 
+  // A school face is installed when a face of its local() names loads.
+  function hasLocalFace(names) {
+    if (typeof FontFace !== 'function') return Promise.resolve(false);
+    const src = names.map((n) => 'local("' + n + '")').join(', ');
+    return new FontFace('Nazorio probe', src).load().then(() => true, () => false);
+  }
+
   // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
   function offerInstalledFaces() {
     for (const option of Array.from(form.face.options)) {
-      if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
+      if (option.value.startsWith('ＭＳ ') || option.selected) continue;
+      if (SCHOOL_FACES[option.value]) {
+        hasLocalFace(SCHOOL_FACES[option.value]).then((has) => { if (!has && !option.selected) option.remove(); });
+      } else if (!isInstalled(option.value)) {
+        option.remove();
+      }
     }
   }
 
@@ -319,7 +339,23 @@
   function generationRequest() {
     return [selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
       form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value,
-      gradeOfForm()];
+      gradeOfForm(), phraseOfForm()];
+  }
+
+  // ---- The answer phrase (答えの言葉): its text, its order (横書き rows, 縦書き columns) and
+  // whether the grid is fitted to it (マスを合わせる), as nazorio-cli --phrase, --phrase-order, --fit.
+  function phraseOfForm() {
+    return { text: form.phrase.value, columns: selectedIndex('phraseOrder'), fit: form.fit.checked ? 1 : 0 };
+  }
+  // A fitted grid's size in the form's size boxes, and in the request kept with the puzzle.
+  function showFittedSize(request) {
+    const size = call('nazorio_grid_size', ['number'], [session]);
+    for (const [box, range, n] of [[form.cols, form.colsRange, size.cols], [form.rows, form.rowsRange, size.rows]]) {
+      box.value = n;
+      range.value = n;
+    }
+    request[1] = size.cols;
+    request[2] = size.rows;
   }
 
   // ---- The kanji grade: chosen beside 教育漢字, for that kind only (0: 指定なし).
@@ -333,8 +369,9 @@
 
   // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them.
   function generate(seed, request, count) {
-    const [kind, cols, rows, tate, naname, yoko, words, grade] = request;
+    const [kind, cols, rows, tate, naname, yoko, words, grade, phrase] = request;
     core.ccall('nazorio_set_grade', null, ['number', 'number'], [session, grade]);
+    core.ccall('nazorio_set_phrase', null, ['number', 'string', 'number', 'number'], [session, phrase.text, phrase.columns, phrase.fit]);
     const reply = call('nazorio_generate',
       ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
       [session, kind, cols, rows, tate, naname, yoko, seed, words, count]);
@@ -376,12 +413,14 @@
     const request = generationRequest();
     const puzzle = generate(useSeed, request, 1);
     if (!puzzle) return;
+    if (request[8].fit) showFittedSize(request);
     state.puzzle = { seed: useSeed, request, json: puzzle };
     showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
     state.drawing = whenOwnFaces(sheetText(), () => {
       if (!drawPreview()) return;
       form.print.disabled = false;
+      form.copyLink.disabled = false;
       writeFragment();
       state.lastPreviewMs = performance.now() - start;
       if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
@@ -398,16 +437,8 @@
     return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。' + (text === '' ? '' : '「' + text + '」は使えません');
   }
 
-  function sheetSvg(ops) {
-    const svg = document.createElementNS(SVG_NS, 'svg');
-    svg.setAttribute('viewBox', '0 0 ' + PRINT_W + ' ' + PRINT_H);
-    svg.setAttribute('width', '210mm');
-    svg.setAttribute('height', '296mm');
-    // Scaled by A4's width and cut at the box's foot, which only ever holds margin.
-    svg.setAttribute('preserveAspectRatio', 'xMidYMin slice');
-    replay(ops, svgSurface(svg));
-    return svg;
-  }
+  // The paper chosen under 印刷 (用紙).
+  function paperOfForm() { return NazorioPaper.named(form.paper.value) || 'A4'; }
 
   // The sheets to print: every question sheet, then every answer sheet in the same order,
   // or only the one kind chosen, so that a class set comes off the printer ready to hand
@@ -437,14 +468,17 @@
     }
     const sheets = form.sheets.value;
     const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
+    const paper = paperOfForm();
+    const printable = NazorioPaper.printablePage(paper);
     const pages = [];
     for (const answers of flags) {
       for (let k = 0; k < count; ++k) {
-        const ops = render(k, answers, PRINT_W, PRINT_H, (number + k) | 0);
+        const ops = render(k, answers, printable.width, printable.height, (number + k) | 0);
         if (!ops) return false;
-        pages.push(sheetSvg(ops));
+        pages.push(NazorioPaper.sheetPage(paper, (page) => replay(ops, svgSurface(page))));
       }
     }
+    NazorioPaper.printOn(paper);
     form.printPages.replaceChildren(...pages);
     // Questions alone leave the number, so that the answers printed next match them.
     state.printing = { number, count: sheets === 'questions' ? 0 : count };
@@ -537,12 +571,16 @@
     if (link.face !== null && Array.from(form.face.options).some((o) => o.value === link.face)) form.face.value = link.face;
     if (link.color !== null) form.color.value = link.color;
     if (link.words !== null) form.words.value = link.words;
+    if (link.phrase !== null) form.phrase.value = link.phrase;
+    if (link.phraseColumns !== null) setSelected('phraseOrder', link.phraseColumns ? 1 : 0);
+    if (link.fit !== null) form.fit.checked = link.fit;
+    if (link.paper !== null) form.paper.value = link.paper;
     return link;
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
-    const [kind, cols, rows, tate, naname, yoko, memo, grade] = state.puzzle ? state.puzzle.request : generationRequest();
+    const [kind, cols, rows, tate, naname, yoko, memo, grade, phrase] = state.puzzle ? state.puzzle.request : generationRequest();
     history.replaceState(null, '', '#' + NazorioLink.write({
       kind, cols, rows, dirs: [tate, naname, yoko], number: form.number.value, grade,
       seed: state.puzzle ? state.puzzle.seed : null, words: memo,
@@ -552,6 +590,7 @@
       face: form.face.value !== 'ＭＳ ゴシック' ? form.face.value : null,
       color: form.color.value !== '#000000' ? form.color.value : null,
       copies: copiesWanted(),
+      phrase: phrase.text, phraseColumns: phrase.columns === 1, fit: phrase.fit === 1, paper: paperOfForm(),
     }));
     document.dispatchEvent(new Event('nazorio-link'));
   }
@@ -599,6 +638,11 @@
       form.loadFile.value = '';
     });
     $('save').addEventListener('click', save);
+    // The link copied is the address bar's, written anew for the form as it is now.
+    NazorioStore.wireCopy({
+      button: form.copyLink, box: $('linkText'), say: (text) => showMessage(text, false),
+      linkOf: () => { writeFragment(); return location.href; },
+    });
     // A print started from the browser's own menu prints the sheets too.
     window.addEventListener('beforeprint', () => { if (state.printing === null) preparePrint(); });
     window.addEventListener('afterprint', finishPrint);
@@ -618,10 +662,18 @@
     whenOwnFaces(link + (/(?:^#|&)kind=kanji(?:&|$)/.test(location.hash) ? '学' : ''), () => {});
   }
 
+  // Opened without a link, the form is as it was last left (store.js); a link's form is
+  // the link's alone.
+  const kept = NazorioStore.keepForm(document.body);
+  const restored = location.hash.length > 1 ? [] : kept.restore();
+
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
+    kept.tell(restored);
+    const keptNumber = strToInt(form.number.value);
+    if (keptNumber !== null) state.printNo = keptNumber;
     const link = readFragment();
     if (link.play) state.drawing = startPlay(link);
     else if (link.wantsPuzzle) preview(link.seed);

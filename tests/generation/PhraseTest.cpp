@@ -17,37 +17,13 @@
 namespace nazorio {
 namespace {
 
+using testing::CellText;
 using testing::FixtureSettings;
 using testing::GridCell;
 using testing::GridToText;
 using testing::RecordCells;
 using testing::Sjis;
-
-// The cells no record covers, in the phrase's order.
-std::vector<GridCell> Uncovered(const Puzzle& puzzle, int cols, int width, PhraseOrder order) {
-    const int rows = static_cast<int>(puzzle.Rows().size());
-    std::set<std::pair<int, int>> covered;
-    for (const AnswerRecord& r : puzzle.Placements()) {
-        for (const GridCell& c : RecordCells(r, width)) covered.insert({c.row, c.cell});
-    }
-    std::vector<GridCell> cells;
-    const auto take = [&](int r, int c) {
-        if (!covered.count({r, c})) cells.push_back({r, c});
-    };
-    if (order == PhraseOrder::Rows) {
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) take(r, c);
-    } else {
-        for (int c = cols - 1; c >= 0; --c)
-            for (int r = 0; r < rows; ++r) take(r, c);
-    }
-    return cells;
-}
-
-std::string CellText(const Puzzle& puzzle, GridCell cell, int width) {
-    return puzzle.Rows()[static_cast<std::size_t>(cell.row)].substr(static_cast<std::size_t>(cell.cell * width),
-                                                                     static_cast<std::size_t>(width));
-}
+using testing::Uncovered;
 
 // What a completed phrase puzzle promises: every record spells its word, the uncovered
 // cells in order spell the phrase, and a word read anywhere else lies inside another

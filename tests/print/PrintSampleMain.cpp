@@ -6,6 +6,7 @@
 //   print_sample [--kind 0..4] [--number N] [--size COLUMNS] [--pdf FILE] [--seed S]
 //                [--screenshot PNG]        (the window as it shows after the preview)
 //                [--font-screenshot PNG]   (the grid-font dialog as it opens; then cancelled)
+//                [--phrase TEXT [--columns] [--fit]]  (an answer phrase, read 縦書き, on a fitted grid)
 //                [--stop-scheduler-between-sheets]
 //
 // --stop-scheduler-between-sheets first prints once with the print scheduler killed by
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
     form.edtYokoMasu->setText(size);
     form.edtTateMasu->setText(size);
     form.memWordList->setPlainText(Words(kind));
+    form.edtPhrase->setText(Option(args, QStringLiteral("--phrase"), {}));
+    form.cmbPhraseOrder->setCurrentIndex(args.contains(QStringLiteral("--columns")) ? 1 : 0);
+    form.cbPhraseFit->setChecked(args.contains(QStringLiteral("--fit")));
     if (!pdf.isEmpty()) form.Printing().Printer.setOutputFileName(pdf);
 
     form.btnPreview->click();

@@ -1,5 +1,8 @@
 #include "RecordCells.h"
 
+#include <set>
+#include <utility>
+
 namespace nazorio::testing {
 
 std::vector<GridCell> RecordCells(const AnswerRecord& record, int cellBytes) {
@@ -13,6 +16,31 @@ std::vector<GridCell> RecordCells(const AnswerRecord& record, int cellBytes) {
         cells.push_back({record.StartRow + (down > 0 ? k : 0), startCol / cellBytes + (across > 0 ? k : 0)});
     }
     return cells;
+}
+
+std::vector<GridCell> Uncovered(const Puzzle& puzzle, int cols, int cellBytes, PhraseOrder order) {
+    const int rows = static_cast<int>(puzzle.Rows().size());
+    std::set<std::pair<int, int>> covered;
+    for (const AnswerRecord& r : puzzle.Placements()) {
+        for (const GridCell& c : RecordCells(r, cellBytes)) covered.insert({c.row, c.cell});
+    }
+    std::vector<GridCell> cells;
+    const auto take = [&](int r, int c) {
+        if (!covered.count({r, c})) cells.push_back({r, c});
+    };
+    if (order == PhraseOrder::Rows) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) take(r, c);
+    } else {
+        for (int c = cols - 1; c >= 0; --c)
+            for (int r = 0; r < rows; ++r) take(r, c);
+    }
+    return cells;
+}
+
+std::string CellText(const Puzzle& puzzle, GridCell cell, int cellBytes) {
+    return puzzle.Rows()[static_cast<std::size_t>(cell.row)].substr(static_cast<std::size_t>(cell.cell * cellBytes),
+                                                                     static_cast<std::size_t>(cellBytes));
 }
 
 }  // namespace nazorio::testing

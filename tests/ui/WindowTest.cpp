@@ -68,7 +68,7 @@ TEST_F(WindowTest, NoCaptionIsCutOff) {
     // Each label is at least as wide as Qt sizes it for its caption in its own face, and
     // as tall, but for the preview's heading, whose height the layout fixes.
     const QList<QLabel*> labels = form->findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 8);  // the seven captions and the later-kanji line
+    ASSERT_EQ(labels.size(), 9);  // the eight captions and the later-kanji line
     for (const QLabel* label : labels) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         if (label != form->Label12) {
@@ -117,7 +117,7 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
         form->btnFont,        form->EdtQsentence1, form->PrnNum,      form->EdtQsentence2,
         form->rgMojiVisible->Item(0),              form->btnHira2Kata, form->btnKata2Hira,
         form->cbTate,         form->cbYoko,        form->cbNaname,    form->btnCa2Sm,
-        form->btnSm2Ca,       form->memWordList,
+        form->btnSm2Ca,       form->edtPhrase,     form->memWordList,
     };
     QList<QWidget*> visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -130,6 +130,14 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
     }
     // Tab moved the focus out of the memo instead of typing into it.
     EXPECT_EQ(form->memWordList->toPlainText(), QString());
+
+    // With a phrase, its order and fit follow it.
+    form->edtPhrase->setText(QStringLiteral("A"));
+    form->edtPhrase->setFocus();
+    QTest::keyClick(form->edtPhrase, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->cmbPhraseOrder);
+    QTest::keyClick(form->cmbPhraseOrder, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->cbPhraseFit);
 
     // Once enabled, 印刷 takes its place between プレビュー and 印刷設定.
     form->btnPrint->setEnabled(true);
@@ -256,8 +264,9 @@ protected:
     }
 };
 
-TEST_F(PreviewTest, TheMemosLinesDoNotStopThePageBeingDrawn) {
+TEST_F(PreviewTest, TheMemosLinesAndThePhraseDoNotStopThePageBeingDrawn) {
     form->memWordList->appendPlainText(QStringLiteral("😀"));
+    form->edtPhrase->setText(QStringLiteral("😀"));
     RecordingCanvas canvas;
     EXPECT_NO_THROW(form->MakePrint(canvas, 320, 441, 1));
     EXPECT_NE(canvas.Log().find("<43 41 54>"), std::string::npos) << canvas.Log();  // "CAT" in the word list

@@ -73,11 +73,29 @@ async function press(page, selector, keys) {
 
 // What both engines share: tabs, and a print to PDF through the engine's own print command.
 function engine(name, browser, extra) {
-  // The page from disk, or from `url` (a served page) when given.
-  async function open(fragment = '', url = pageUrl(fragment)) {
+  // A first visit's tab: what earlier tabs kept in the page's storage is gone before the
+  // page's first script, unless `stored` asks for it. `refuseStorage`: as a browser that
+  // refuses the page storage (private mode, site data blocked), reading it throws. `url`: a
+  // served page's address in place of the page from disk.
+  async function open(fragment = '', { stored = false, refuseStorage = false, url = pageUrl(fragment) } = {}) {
     const tab = wrap(await browser.newPage());
+    const firstLoadOnly = [];
+    if (!stored) {
+      firstLoadOnly.push(await tab.page.evaluateOnNewDocument(() => {
+        try { localStorage.clear(); } catch (e) { /* refused: nothing kept either */ }
+      }));
+    }
+    if (refuseStorage) {
+      await tab.page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+          configurable: true,
+          get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+        });
+      });
+    }
     await tab.page.goto(url);
     await tab.page.waitForSelector('html[data-ready="1"]');
+    for (const { identifier } of firstLoadOnly) await tab.page.removeScriptToEvaluateOnNewDocument(identifier);
     return tab;
   }
   return Object.assign({
@@ -94,6 +112,8 @@ function engine(name, browser, extra) {
       await tab.close();
       return state;
     },
+    // The text on the clipboard, as the page itself would read it.
+    readClipboard: (tab) => tab.evaluate(() => navigator.clipboard.readText()),
     close: () => browser.close(),
   }, extra);
 }
@@ -101,6 +121,9 @@ function engine(name, browser, extra) {
 async function launchChromiumEngine() {
   const browser = await launchChromium();
   const version = (await browser.version()).replace(/^\D*/, '');
+  // Reading the clipboard back needs a permission a person would be asked for.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   return engine('Chromium ' + version, browser, {
     // Chromium names the file before it has written it: its own word says when it is complete.
     async download(tab, action) {

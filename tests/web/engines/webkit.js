@@ -195,15 +195,51 @@ async function launch() {
     cannot: {
       touch: 'WebKitWebDriver sends a touch pointer\'s actions as a mouse\'s',
       pen: 'WebKitWebDriver sends a pen\'s press and nothing after it',
+      refuseStorage: 'WebDriver runs no script before the page\'s own, so storage cannot be refused to it',
     },
-    // The page from disk, or from `url` (a served page) when given.
-    async open(fragment = '', url = pageUrl(fragment)) {
-      // Through a blank page, so that a fragment of the same page loads it anew.
-      await command('POST', '/url', { url: 'about:blank' });
-      const tab = new WebKitTab(session, log.lines.length);
-      await command('POST', '/url', { url });
-      await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
-      return tab;
+    // A first visit's page: what earlier pages kept in the page's storage is cleared, and a
+    // page that read it on opening without a link opened again; `stored` keeps it. `url`: a
+    // served page's address in place of the page from disk.
+    async open(fragment = '', { stored = false, url = pageUrl(fragment) } = {}) {
+      for (let fresh = false; ; fresh = true) {
+        // Through a blank page, so that a fragment of the same page loads it anew.
+        await command('POST', '/url', { url: 'about:blank' });
+        const tab = new WebKitTab(session, log.lines.length);
+        await command('POST', '/url', { url });
+        await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
+        if (stored) return tab;
+        const hadKept = await tab.evaluate(() => {
+          const had = localStorage.length > 0;
+          localStorage.clear();
+          return had;
+        });
+        if (!hadKept || fragment || fresh) return tab;
+      }
+    },
+    // The clipboard's text: WebKit gives it to a page only in a click's handler, so it is
+    // read from a button of the test's own, there for the one click.
+    async readClipboard(tab) {
+      await tab.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'testReadsClipboard';
+        button.textContent = 'read';
+        button.addEventListener('click', () => {
+          navigator.clipboard.readText().then((text) => { button.dataset.text = text; }, (e) => { button.dataset.error = e.name; });
+        });
+        document.body.prepend(button);
+      });
+      await tab.click('#testReadsClipboard');
+      await tab.waitFor(5000, () => {
+        const b = document.getElementById('testReadsClipboard');
+        return 'text' in b.dataset || 'error' in b.dataset;
+      });
+      const read = await tab.evaluate(() => {
+        const b = document.getElementById('testReadsClipboard');
+        b.remove();
+        return { text: b.dataset.text, error: b.dataset.error };
+      });
+      if (read.error) throw new Error('WebKit: the clipboard could not be read: ' + read.error);
+      return read.text;
     },
     // The file the page saves while `action` runs.
     async download(tab, action) {
@@ -211,10 +247,11 @@ async function launch() {
       await action();
       return readSaved((await done).slice('download '.length));
     },
-    // Printed by WebKit itself, from a view of its own on the same link.
-    async print(fragment, beforePrint, out) {
+    // Printed by WebKit itself, from a view of its own on the same link, on the paper a
+    // user would pick in its print dialog (WebKitGTK takes the dialog's, not the page's).
+    async print(fragment, beforePrint, out, paper = 'A4') {
       const run = await promisify(execFile)('/usr/bin/python3',
-        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString()], { env, maxBuffer: 1 << 24 });
+        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString(), paper], { env, maxBuffer: 1 << 24 });
       const lines = run.stdout.trim().split('\n');
       return JSON.parse(lines[lines.length - 1]);
     },

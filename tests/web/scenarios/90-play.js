@@ -272,7 +272,7 @@ module.exports = [{
     // none at all goes out while the game is played.
     const server = await serve();
     try {
-      const tab = await engine.open(linkOf(HIRAGANA), server.url(linkOf(HIRAGANA)));
+      const tab = await engine.open(linkOf(HIRAGANA), { url: server.url(linkOf(HIRAGANA)) });
       const p = await puzzle(tab);
       const loaded = server.requests.length;
       for (let i = 0; i < 2; ++i) {
@@ -293,7 +293,8 @@ module.exports = [{
       await tab.close();
 
       // Served, the teacher's link works on any device: no note; the QR encoder comes now.
-      const served = await engine.open(linkOf(HIRAGANA).replace('&mode=play', ''), server.url(linkOf(HIRAGANA).replace('&mode=play', '')));
+      const teachers = linkOf(HIRAGANA).replace('&mode=play', '');
+      const served = await engine.open(teachers, { url: server.url(teachers) });
       await served.click('#playShareOpen');
       await served.waitForFunction(() => document.querySelector('#playQr svg path') !== null);
       assert.equal(await served.evaluate(() => document.getElementById('playLocal').hidden), true);
