@@ -3,7 +3,8 @@
 // a subtest skipped with the engine's reason, never left out.
 //
 // A scenario file exports a list of { name, run(ctx, t) }, ctx being:
-//   open(fragment)    the page on a link's fragment, ready: a tab with puppeteer's names
+//   open(fragment, at)  the page on a link's fragment, ready, from disk or from at(fragment)
+//                     (a served page's url): a tab with puppeteer's names
 //                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
 //                     url, title, close) and the console `errors` and `requests` seen
 //   engine.download(tab, action)               the bytes the browser saves while action runs,
@@ -41,7 +42,7 @@ for (const kind of engines.selected()) {
       test(scenario.name, (t) => scenario.run({
         engine,
         scratch,
-        open: (fragment) => engine.open(fragment),
+        open: (fragment, at) => engine.open(fragment, at),
         // A check the engine cannot make is a subtest that says so; one it can, a subtest that runs.
         check: (name, needs, fn) => t.test(name, needs && engine.cannot[needs] ? { skip: engine.name + ': ' + engine.cannot[needs] } : {}, fn),
       }, t));

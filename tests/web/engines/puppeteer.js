@@ -37,9 +37,9 @@ function wrap(page) {
 
 // What both engines share: tabs, and a print to PDF through the engine's own print command.
 function engine(name, browser, extra) {
-  async function open(fragment = '') {
+  async function open(fragment = '', at = pageUrl) {
     const tab = wrap(await browser.newPage());
-    await tab.page.goto(pageUrl(fragment));
+    await tab.page.goto(at(fragment));
     await tab.page.waitForSelector('html[data-ready="1"]');
     return tab;
   }
@@ -103,6 +103,7 @@ async function launchFirefoxEngine() {
   return engine('Firefox ' + version, browser, {
     cannot: {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
+      installability: 'no install check over WebDriver BiDi (Page.getInstallabilityErrors is the DevTools protocol\'s)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file

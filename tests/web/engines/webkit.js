@@ -174,12 +174,12 @@ async function launch() {
 
   return {
     name: 'WebKitGTK ' + version,
-    cannot: {},
-    async open(fragment = '') {
+    cannot: { installability: 'WebKitWebDriver has no install check' },
+    async open(fragment = '', at = pageUrl) {
       // Through a blank page, so that a fragment of the same page loads it anew.
       await command('POST', '/url', { url: 'about:blank' });
       const tab = new WebKitTab(session, log.lines.length);
-      await command('POST', '/url', { url: pageUrl(fragment) });
+      await command('POST', '/url', { url: at(fragment) });
       await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
       return tab;
     },
