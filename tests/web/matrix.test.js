@@ -6,7 +6,8 @@
 //   open(fragment, at)  the page on a link's fragment, ready, from disk or from at(fragment)
 //                     (a served page's url): a tab with puppeteer's names
 //                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
-//                     url, title, close) and the console `errors` and `requests` seen
+//                     url, title, close) and the console `errors` and `requests` seen;
+//                     Chromium's and Firefox's tabs also hold puppeteer's own `page`
 //   engine.download(tab, action)               the bytes the browser saves while action runs,
 //                     the file's name as their `savedAs`
 //   engine.print(fragment, beforePrint, file)  the engine's own print to the PDF file, after
