@@ -29,13 +29,18 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page's own files from the cache, anything else from the network. The folder itself
-// is the page, and a query names no other file.
+// is the page, and a query names no other file. A host that sends index.html on to the
+// folder left a redirected response, which a browser refuses for a navigation: its body
+// goes out as a response of its own.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const scope = self.registration.scope;
   if (request.method !== 'GET' || !request.url.startsWith(scope)) return;
   const path = request.url.split(/[?#]/)[0];
   const key = request.mode === 'navigate' && path === scope ? scope + 'index.html' : request;
-  event.respondWith(caches.match(key, { cacheName: CACHE, ignoreSearch: true })
-    .then((kept) => kept || fetch(request)));
+  event.respondWith(caches.match(key, { cacheName: CACHE, ignoreSearch: true }).then((kept) => {
+    if (!kept) return fetch(request);
+    if (!kept.redirected) return kept;
+    return new Response(kept.body, { status: kept.status, statusText: kept.statusText, headers: kept.headers });
+  }));
 });

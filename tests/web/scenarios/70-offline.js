@@ -143,4 +143,25 @@ module.exports = [{
       }
     });
   },
+}, {
+  name: 'offline: on a host that sends index.html on to its folder, the page and the folder open with no network',
+  async run({ open, check }) {
+    await check('the page by either address, from what the worker kept', 'serviceWorker', async () => {
+      const server = await serve(path.dirname(PAGE), { pretty: true });
+      try {
+        let tab = await open('', server.url);
+        await controlled(tab);
+        await tab.close();
+        server.setOffline(true);
+        for (const at of [server.url, (fragment) => server.origin + '/#' + fragment]) {
+          tab = await open('kind=hiragana&seed=3&words=' + encodeURIComponent('りんご'), at);
+          assert.deepEqual((await puzzle(tab)).words, ['りんご']);
+          await tab.close();
+        }
+      } finally {
+        server.setOffline(false);
+        await server.close();
+      }
+    });
+  },
 }];
