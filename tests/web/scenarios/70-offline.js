@@ -55,8 +55,10 @@ module.exports = [{
             image.src = url;
           })));
         }, manifest.icons.map((i) => i.src));
-        assert.deepEqual(sizes, ['nazorio.svg 256x256', 'apple-touch-icon.png 180x180', 'nazorio-192.png 192x192',
-          'nazorio-512.png 512x512', 'nazorio-maskable-512.png 512x512']);
+        // The SVG at its own size; the iPad's home screen takes 180 px.
+        assert.deepEqual(sizes, ['nazorio.svg 256x256', 'apple-touch-icon.png 180x180']
+          .concat(manifest.icons.map((i) => path.basename(i.src) + ' ' + i.sizes)));
+        assert.ok(manifest.icons.some((i) => i.sizes === '192x192') && manifest.icons.some((i) => i.sizes === '512x512'), 'the sizes installs ask for');
       });
       await check('the worker installs, keeps every file of the page and controls it', 'serviceWorker', async () => {
         await controlled(tab);
