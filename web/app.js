@@ -661,6 +661,20 @@
     form.preview.disabled = true;
   });
 
+  // Served over http(s), the page can be installed and a service worker keeps its files for
+  // use with no network (sw.js). Opened from disk nothing changes: no worker runs there, and
+  // a browser would refuse to read the manifest.
+  if (/^https?:$/.test(location.protocol) && 'serviceWorker' in navigator) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    const register = () => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn('nazorio: no offline use:', error));
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
+  }
+
   // For the tests and the benchmark: the state they read, nothing they could not do by hand.
   window.nazorio = {
     puzzle: () => (state.puzzle ? state.puzzle.json : null),

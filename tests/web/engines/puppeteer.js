@@ -40,7 +40,7 @@ function engine(name, browser, extra) {
   // A first visit's tab: what earlier tabs kept in the page's storage is gone before the
   // page's first script, unless `stored` asks for it. `refuseStorage`: as a browser that
   // refuses the page storage (private mode, site data blocked), reading it throws.
-  async function open(fragment = '', { stored = false, refuseStorage = false } = {}) {
+  async function open(fragment = '', { at = pageUrl, stored = false, refuseStorage = false } = {}) {
     const tab = wrap(await browser.newPage());
     const firstLoadOnly = [];
     if (!stored) {
@@ -56,7 +56,7 @@ function engine(name, browser, extra) {
         });
       });
     }
-    await tab.page.goto(pageUrl(fragment));
+    await tab.page.goto(at(fragment));
     await tab.page.waitForSelector('html[data-ready="1"]');
     for (const { identifier } of firstLoadOnly) await tab.page.removeScriptToEvaluateOnNewDocument(identifier);
     return tab;
@@ -126,6 +126,7 @@ async function launchFirefoxEngine() {
   return engine('Firefox ' + version, browser, {
     cannot: {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
+      installability: 'no install check over WebDriver BiDi (Page.getInstallabilityErrors is the DevTools protocol\'s)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file

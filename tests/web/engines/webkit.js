@@ -175,16 +175,17 @@ async function launch() {
   return {
     name: 'WebKitGTK ' + version,
     cannot: {
+      installability: 'WebKitWebDriver has no install check',
       refuseStorage: 'WebDriver runs no script before the page\'s own, so storage cannot be refused to it',
     },
     // A first visit's page: what earlier pages kept in the page's storage is cleared, and a
     // page that read it on opening without a link opened again; `stored` keeps it.
-    async open(fragment = '', { stored = false } = {}) {
+    async open(fragment = '', { at = pageUrl, stored = false } = {}) {
       for (let fresh = false; ; fresh = true) {
         // Through a blank page, so that a fragment of the same page loads it anew.
         await command('POST', '/url', { url: 'about:blank' });
         const tab = new WebKitTab(session, log.lines.length);
-        await command('POST', '/url', { url: pageUrl(fragment) });
+        await command('POST', '/url', { url: at(fragment) });
         await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
         if (stored) return tab;
         const hadKept = await tab.evaluate(() => {
