@@ -467,7 +467,12 @@
         pages.push(sheetSvg(ops));
       }
     }
-    form.printPages.replaceChildren(...pages);
+    // The form is hidden in print: a heading, with no text to print, names the sheets for
+    // a screen reader (the pages are the print layout's main part, see index.html).
+    const heading = document.createElement('h1');
+    heading.className = 'unseen';
+    heading.setAttribute('aria-label', 'パズモ(No.' + number + ')');
+    form.printPages.replaceChildren(heading, ...pages);
     // Questions alone leave the number, so that the answers printed next match them.
     state.printing = { number, count: sheets === 'questions' ? 0 : count };
     state.title = document.title;
