@@ -194,6 +194,7 @@ async function launch() {
     cannot: {
       touch: 'WebKitWebDriver gives it no touch screen (no coarse pointer, no touch input)',
       printMedia: 'WebDriver has no way to show the print media\'s layout on the screen',
+      colorByKeyboard: 'desktop WebKit never moves keyboard focus to a colour input',
     },
     async open(fragment = '') {
       // Through a blank page, so that a fragment of the same page loads it anew; in a window

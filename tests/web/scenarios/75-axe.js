@@ -76,7 +76,7 @@ module.exports = [{
   },
 }, {
   name: 'keyboard alone: Tab reaches every control in the form\'s order, each with a visible focus ring, and Enter previews',
-  async run({ open }) {
+  async run({ open, check, engine }) {
     const page = await open();
     await page.type('#words', 'CAT\nDOG');
     await page.click('#preview');
@@ -90,7 +90,7 @@ module.exports = [{
     assert.ok(expected.length > 25, expected.join(' '));
     await page.evaluate(() => document.getElementById(document.querySelector('input, textarea').id).focus());
     const reached = [];
-    for (let k = 0; k < expected.length; ++k) {
+    for (let k = 0; k < expected.length - (engine.cannot.colorByKeyboard ? 1 : 0); ++k) {
       if (k > 0) await page.press('Tab');
       reached.push(await page.evaluate(() => {
         const e = document.activeElement;
@@ -99,7 +99,9 @@ module.exports = [{
         return (e.id || e.name + '=' + e.value) + (ring ? '' : ' (no focus ring of 2 px)');
       }));
     }
-    assert.deepEqual(reached, expected);
+    // Desktop WebKit never gives a colour input keyboard focus (iPad WebKit does).
+    await check('the colour is reached by Tab', 'colorByKeyboard', () => assert.ok(reached.includes('color'), reached.join(' ')));
+    assert.deepEqual(reached, engine.cannot.colorByKeyboard ? expected.filter((e) => e !== 'color') : expected);
 
     const seed = await page.evaluate(() => window.nazorio.seed());
     await page.evaluate(() => document.getElementById('preview').focus());

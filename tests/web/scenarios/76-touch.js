@@ -51,7 +51,8 @@ module.exports = [{
           return {
             top: box.top, bottom: box.bottom, width: box.width, drawn: c.width,
             shown: Math.round(c.clientWidth * (window.devicePixelRatio || 1)),
-            innerWidth, innerHeight, scrollWidth: document.documentElement.scrollWidth,
+            // The page's width, less a scroll bar where the engine draws one beside it.
+            innerWidth: document.documentElement.clientWidth, innerHeight, scrollWidth: document.documentElement.scrollWidth,
           };
         });
         assert.ok(view.scrollWidth <= view.innerWidth, 'no sideways scrolling: ' + view.scrollWidth + ' px in ' + view.innerWidth);
