@@ -63,6 +63,14 @@ module.exports = [{
         if (screen.phone) assert.ok(view.width >= view.innerWidth - 40, 'as wide as the phone: ' + view.width);
         else assert.ok(view.width > 480 && view.bottom - view.top > 0.9 * view.innerHeight - 60, 'large on a tablet: ' + JSON.stringify(view));
         assert.deepEqual(await page.evaluate(faults), [], 'controls a finger can use after the preview');
+        if (screen.name.startsWith('tablet sideways')) {
+          // Turned upright, the preview is drawn again at its new size.
+          await page.setViewport({ width: screen.height, height: screen.width, touch: true });
+          await page.waitForFunction(() => {
+            const c = document.getElementById('sheet');
+            return c.clientWidth > 600 && c.width === Math.round(c.clientWidth * (window.devicePixelRatio || 1));
+          });
+        }
 
         await page.close();
       });
