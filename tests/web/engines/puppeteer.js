@@ -32,6 +32,33 @@ function wrap(page) {
     url: async () => page.url(),
     title: () => page.title(),
     close: () => page.close(),
+    ...screenAndKeys(page),
+  };
+}
+
+// The screen a tab is shown on and the keys and fingers on it: a window of `width` x
+// `height` CSS px, a touch screen where `touch` is set (where the engine cannot give one,
+// engine.cannot.touch says so); a tap, a key press, a sideways flick of `dx` px across an
+// element, and the print media's layout on the screen (engine.cannot.printMedia).
+function screenAndKeys(page) {
+  return {
+    async setViewport({ width, height, touch = false }) {
+      await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+      await page.waitForSelector('html[data-ready="1"]');  // a change of touch reloads the page
+    },
+    tap: (selector) => page.tap(selector),
+    press: (key) => page.keyboard.press(key),
+    async flick(selector, dx) {
+      const box = await page.$eval(selector, (e, d) => {
+        e.scrollIntoView({ block: 'center' });
+        const r = e.getBoundingClientRect();
+        return { x: r.x + r.width / 2 - d / 2, y: r.y + r.height / 2 };
+      }, dx);
+      await page.touchscreen.touchStart(box.x, box.y);
+      for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(box.x + (dx * i) / 10, box.y + i);
+      await page.touchscreen.touchEnd();
+    },
+    emulatePrint: (on) => page.emulateMediaType(on ? 'print' : null),
   };
 }
 
@@ -128,6 +155,8 @@ async function launchFirefoxEngine() {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
       installability: 'no install check over WebDriver BiDi (Page.getInstallabilityErrors is the DevTools protocol\'s)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
+      touch: 'WebDriver BiDi gives it no touch screen (no coarse pointer, no touch points)',
+      printMedia: 'print media is emulated only over the DevTools protocol',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file
     // with no .part beside it, the same size on two looks.
