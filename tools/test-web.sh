@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # test-web.sh [CLI]: builds the browser edition and runs its tests in three engines from
 # Debian (Chromium, Firefox ESR, WebKitGTK under an Xvfb of its own), holding the page
-# against nazorio-cli (default build/release/cli/nazorio-cli). NAZORIO_ENGINES=chromium,...
-# runs fewer engines while working on the page.
+# against nazorio-cli (default build/release/cli/nazorio-cli), then Lighthouse's audit in
+# Chromium. NAZORIO_ENGINES=chromium,... runs fewer engines while working on the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "${1:-build/release/cli/nazorio-cli}")
@@ -24,3 +24,7 @@ for face in build/web/page/faces/*.woff2; do
   echo "test-web: the face $(basename "$face") $size bytes" >&2
   [ "$size" -lt 2097152 ] || { echo "test-web: $face exceeds 2 MB" >&2; exit 1; }
 done
+# Lighthouse, in Chromium only, on the page served over http: accessibility and best practices at 100.
+if [[ ",${NAZORIO_ENGINES:-chromium}," == *,chromium,* ]]; then
+  NAZORIO_PAGE=build/web/page/index.html node tests/web/lighthouse.js
+fi

@@ -46,7 +46,7 @@
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
-    grade: $('grade'), laterKanji: $('laterKanji'), copyLink: $('copyLink'),
+    grade: $('grade'), laterKanji: $('laterKanji'), copyLink: $('copyLink'), announce: $('announce'),
     phrase: $('phrase'), fit: $('fit'), paper: $('paper'),
   };
 
@@ -276,13 +276,15 @@
     return text ? JSON.parse(text) : {};
   }
 
-  // ---- Messages, in the page rather than in a modal box.
+  // ---- Messages, in the page rather than in a modal box, and said by a screen reader
+  // through a live region that is always there (a region that appears is not always read).
   function showMessage(text, isError) {
     form.message.textContent = text.replace(/\r\n/g, '\n');
     form.message.className = isError ? 'error' : 'warning';
     form.message.hidden = false;
+    form.announce.textContent = form.message.textContent;
   }
-  function clearMessage() { form.message.hidden = true; form.message.textContent = ''; }
+  function clearMessage() { form.message.hidden = true; form.message.textContent = ''; form.announce.textContent = ''; }
 
   // ---- The form.
   const state = {
@@ -390,11 +392,12 @@
     return reply.ops;
   }
 
-  // The answer sheet in the preview box, at the screen's own pixel density.
+  // The answer sheet in the preview box, at the size the box is shown (it grows on a
+  // tablet) and at the screen's own pixel density.
   function drawPreview() {
     const ratio = window.devicePixelRatio || 1;
-    const w = Math.round(PREVIEW_W * ratio);
-    const h = Math.round(PREVIEW_H * ratio);
+    const w = Math.round((form.sheet.clientWidth || PREVIEW_W) * ratio);
+    const h = Math.round((form.sheet.clientHeight || PREVIEW_H) * ratio);
     const ops = render(0, 1, w, h, state.printNo);
     if (!ops) return false;
     form.sheet.width = w;
@@ -403,6 +406,21 @@
     ctx.clearRect(0, 0, w, h);
     replay(ops, canvasSurface(ctx));
     return true;
+  }
+
+  // What the preview shows, in words, for those who cannot see it.
+  function describeSheet(request, puzzle) {
+    const [kind, cols, rows, , , , , grade] = request;
+    const kindName = document.querySelector('input[name="kind"][value="' + kind + '"]').parentNode.textContent.trim();
+    form.sheet.setAttribute('aria-label', 'プレビュー（解答）: ' + cols + '×' + rows + 'マス、' + kindName +
+      (grade ? '（' + grade + '年まで）' : '') + '、隠し文字' + puzzle.words.length + '語' +
+      (puzzle.warning ? '。' + puzzle.warning.replace(/\s+/g, ' ').trim() : ''));
+  }
+
+  // After プレビュー the preview is in view, on a phone too, where it lies under the form.
+  function revealPreview() {
+    const box = form.sheet.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > window.innerHeight) form.sheet.scrollIntoView({ block: box.height > window.innerHeight ? 'start' : 'end' });
   }
 
   // プレビュー: a new puzzle (from `seed` when a link gives one), shown as its answer sheet.
@@ -417,6 +435,7 @@
     state.puzzle = { seed: useSeed, request, json: puzzle };
     showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
+    describeSheet(request, puzzle);
     state.drawing = whenOwnFaces(sheetText(), () => {
       if (!drawPreview()) return;
       form.print.disabled = false;
@@ -425,6 +444,7 @@
       state.lastPreviewMs = performance.now() - start;
       if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
     });
+    return true;
   }
 
   // The number of different puzzles to print, by the window's integer rule; null when
@@ -479,7 +499,12 @@
       }
     }
     NazorioPaper.printOn(paper);
-    form.printPages.replaceChildren(...pages);
+    // The form is hidden in print: a heading, with no text to print, names the sheets for
+    // a screen reader (the pages are the print layout's main part, see index.html).
+    const heading = document.createElement('h1');
+    heading.className = 'unseen';
+    heading.setAttribute('aria-label', 'パズモ(No.' + number + ')');
+    form.printPages.replaceChildren(heading, ...pages);
     // Questions alone leave the number, so that the answers printed next match them.
     state.printing = { number, count: sheets === 'questions' ? 0 : count };
     state.title = document.title;
@@ -619,7 +644,12 @@
   function wire() {
     pairSize(form.cols, form.colsRange);
     pairSize(form.rows, form.rowsRange);
-    form.preview.addEventListener('click', () => preview(null));
+    form.preview.addEventListener('click', () => { if (preview(null)) revealPreview(); });
+    // A preview shown at another size (a tablet turned) is drawn again at the new one.
+    window.addEventListener('resize', () => {
+      const ratio = window.devicePixelRatio || 1;
+      if (state.puzzle && state.printing === null && form.sheet.width !== Math.round(form.sheet.clientWidth * ratio)) drawPreview();
+    });
     form.print.addEventListener('click', print);
     // Said as soon as the field is left; once mended, only that message goes.
     form.copies.addEventListener('change', () => {
@@ -684,6 +714,20 @@
     showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
     form.preview.disabled = true;
   });
+
+  // Served over http(s), the page can be installed and a service worker keeps its files for
+  // use with no network (sw.js). Opened from disk nothing changes: no worker runs there, and
+  // a browser would refuse to read the manifest.
+  if (/^https?:$/.test(location.protocol) && 'serviceWorker' in navigator) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    const register = () => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn('nazorio: no offline use:', error));
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
+  }
 
   // For the tests and the benchmark: the state they read, nothing they could not do by hand.
   window.nazorio = {

@@ -9,9 +9,11 @@ const assert = require('node:assert/strict');
 const fc = require('fast-check');
 const link = require('../../web/link.js');
 
-const KEYS = ['kind', 'cols', 'rows', 'dirs', 'number', 'grade', 'copies', 'list', 's1', 's2', 'font', 'color', 'words', 'seed'];
+const KEYS = ['kind', 'cols', 'rows', 'dirs', 'number', 'grade', 'copies', 'list', 's1', 's2', 'font', 'color', 'words', 'seed',
+  'phrase', 'order', 'fit', 'paper', 'mode'];
 const FIELDS = ['kind', 'cols', 'rows', 'dirs', 'number', 'grade', 'copies', 'listHidden', 'sentence1', 'sentence2',
-  'face', 'color', 'words', 'seed', 'wantsPuzzle'];
+  'face', 'color', 'words', 'seed', 'wantsPuzzle', 'phrase', 'phraseColumns', 'fit', 'paper', 'play'];
+const PAPERS = ['A4', 'B5', 'B4', 'A3'];
 const MAX_TEXT = 2000;
 const MAX_WORDS = 1 << 20;
 
@@ -27,9 +29,12 @@ function assertBounded(v) {
     sentence1: isText(v.sentence1, MAX_TEXT), sentence2: isText(v.sentence2, MAX_TEXT), face: isText(v.face, MAX_TEXT),
     color: typeof v.color === 'string' && /^#[0-9a-f]{6}$/.test(v.color),
     words: isText(v.words, MAX_WORDS), seed: isText(v.seed, MAX_TEXT) && v.seed !== '',
+    phrase: isText(v.phrase, MAX_TEXT), phraseColumns: typeof v.phraseColumns === 'boolean', fit: typeof v.fit === 'boolean',
+    paper: PAPERS.includes(v.paper),
   };
   for (const [field, good] of Object.entries(ok)) assert.ok(v[field] === null || good, field + ': ' + String(v[field]).slice(0, 80));
   assert.equal(v.wantsPuzzle, v.words !== null || v.seed !== null);
+  assert.equal(typeof v.play, 'boolean');
 }
 
 // Values as a hostile or broken link carries them.
@@ -69,7 +74,7 @@ test('a fragment naming none of the link\'s keys leaves every field to the form'
   const oneValue = value.filter((x) => !x.includes('&'));
   fc.assert(fc.property(fc.array(fc.tuple(unknownKey, oneValue), { maxLength: 8 }), (pairs) => {
     const v = link.parse('#' + pairs.map(([k, x]) => k + '=' + x).join('&'));
-    for (const field of FIELDS) assert.equal(v[field], field === 'wantsPuzzle' ? false : null, field);
+    for (const field of FIELDS) assert.equal(v[field], field === 'wantsPuzzle' || field === 'play' ? false : null, field);
   }));
 });
 
@@ -90,6 +95,12 @@ test('of a repeated key the last counts; a value outside the bounds is clamped o
     ['list=hide&list=show', { listHidden: false }],
     ['seed=&words=', { seed: null, words: '', wantsPuzzle: true }],
     ['words=%E3%81,A%2CB,%3Cscript%3E', { words: 'A,B\n<script>', wantsPuzzle: true }],
+    ['mode=play&seed=3', { play: true, seed: '3' }],
+    ['mode=play&mode=print', { play: false }],
+    ['mode=PLAY', { play: false }],
+    ['kind=hiragana', { phrase: '', phraseColumns: false, fit: false }],
+    ['phrase=%E3%81%AD&order=columns&fit=1&paper=b4', { phrase: 'ね', phraseColumns: true, fit: true, paper: 'B4' }],
+    ['order=sideways&fit=2&paper=B6', { phraseColumns: null, fit: null, paper: null }],
   ];
   for (const [f, expected] of cases) {
     const v = link.parse(f);
@@ -107,6 +118,7 @@ test('what the writer makes, the reader reads back', () => {
     sentence1: fc.option(text), sentence2: text, listHidden: fc.boolean(),
     face: fc.option(text.filter((s) => s !== '')), color: fc.option(fc.integer({ min: 0, max: 0xffffff }).map((c) => '#' + c.toString(16).padStart(6, '0'))),
     copies: fc.integer({ min: 1, max: 40 }),
+    phrase: text, phraseColumns: fc.boolean(), fit: fc.boolean(), paper: fc.constantFrom(...PAPERS),
   });
   fc.assert(fc.property(values, (v) => {
     const read = link.parse('#' + link.write(v));
@@ -115,7 +127,8 @@ test('what the writer makes, the reader reads back', () => {
       kind: v.kind, cols: v.cols, rows: v.rows, dirs: v.dirs, number: v.number, grade: v.grade,
       copies: v.copies > 1 ? String(v.copies) : null, listHidden: v.listHidden ? true : null,
       sentence1: v.sentence1, sentence2: v.sentence2 === '' ? null : v.sentence2, face: v.face, color: v.color,
-      words: v.words.replace(/\n$/, ''), seed: v.seed, wantsPuzzle: true,
+      words: v.words.replace(/\n$/, ''), seed: v.seed, wantsPuzzle: true, play: false,
+      phrase: v.phrase, phraseColumns: v.phrase !== '' && v.phraseColumns, fit: v.fit, paper: v.paper === 'A4' ? null : v.paper,
     });
   }), { numRuns: 300 });
 });

@@ -3,14 +3,15 @@
 // a subtest skipped with the engine's reason, never left out.
 //
 // A scenario file exports a list of { name, run(ctx, t) }, ctx being:
-//   open(fragment, options)  the page on a link's fragment, ready: a tab with puppeteer's names
+//   open(fragment, options)  the page on a link's fragment, ready, from disk or from
+//                     options.at(fragment) (a served page's url): a tab with puppeteer's names
 //                     (evaluate, $eval, $$eval, click, type, uploadFile, waitForFunction,
 //                     url, title, close) and the console `errors` and `requests` seen; as on
 //                     a first visit unless options.stored keeps what earlier tabs stored;
 //                     options.refuseStorage (where not engine.cannot.refuseStorage) refuses
-//                     the page any storage; options.url opens that address (a served page);
-//                     drag(points, pointerType) one pointer (mouse, touch, pen) through
-//                     viewport points, press(selector, keys) named keys, runScript(source)
+//                     the page any storage; Chromium's and Firefox's tabs also hold
+//                     puppeteer's own `page`; drag(points, pointerType) one pointer (mouse,
+//                     touch, pen) through viewport points, runScript(source)
 //   engine.download(tab, action)               the bytes the browser saves while action runs,
 //                     the file's name as their `savedAs`
 //   engine.print(fragment, beforePrint, file[, paper])  the engine's own print to the PDF

@@ -30,12 +30,38 @@ function wrap(page) {
     uploadFile: async (selector, file) => (await page.$(selector)).uploadFile(file),
     waitForFunction: (fn, ...args) => page.waitForFunction(fn, { timeout: 10000 }, ...args),
     drag: (points, pointerType) => drag(page, points, pointerType),
-    press: (selector, keys) => press(page, selector, keys),
     // A script's own source run in the page as it is, outside the page's content security policy.
     runScript: (source) => page.evaluate(source),
     url: async () => page.url(),
     title: () => page.title(),
     close: () => page.close(),
+    ...screenAndKeys(page),
+  };
+}
+
+// The screen a tab is shown on and the keys and fingers on it: a window of `width` x
+// `height` CSS px, a touch screen where `touch` is set (where the engine cannot give one,
+// engine.cannot.touch says so); a tap, a key press, a sideways flick of `dx` px across an
+// element, and the print media's layout on the screen (engine.cannot.printMedia).
+function screenAndKeys(page) {
+  return {
+    async setViewport({ width, height, touch = false }) {
+      await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+      await page.waitForSelector('html[data-ready="1"]');  // a change of touch reloads the page
+    },
+    tap: (selector) => page.tap(selector),
+    press: (key) => page.keyboard.press(key),
+    async flick(selector, dx) {
+      const box = await page.$eval(selector, (e, d) => {
+        e.scrollIntoView({ block: 'center' });
+        const r = e.getBoundingClientRect();
+        return { x: r.x + r.width / 2 - d / 2, y: r.y + r.height / 2 };
+      }, dx);
+      await page.touchscreen.touchStart(box.x, box.y);
+      for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(box.x + (dx * i) / 10, box.y + i);
+      await page.touchscreen.touchEnd();
+    },
+    emulatePrint: (on) => page.emulateMediaType(on ? 'print' : null),
   };
 }
 
@@ -65,19 +91,12 @@ async function drag(page, points, pointerType = 'mouse') {
   }
 }
 
-// Named keys (ArrowUp, Space, Enter, Escape, ...) pressed one by one, the first into `selector`.
-async function press(page, selector, keys) {
-  await page.focus(selector);
-  for (const key of keys) await page.keyboard.press(key === 'Space' ? ' ' : key);
-}
-
 // What both engines share: tabs, and a print to PDF through the engine's own print command.
 function engine(name, browser, extra) {
   // A first visit's tab: what earlier tabs kept in the page's storage is gone before the
   // page's first script, unless `stored` asks for it. `refuseStorage`: as a browser that
-  // refuses the page storage (private mode, site data blocked), reading it throws. `url`: a
-  // served page's address in place of the page from disk.
-  async function open(fragment = '', { stored = false, refuseStorage = false, url = pageUrl(fragment) } = {}) {
+  // refuses the page storage (private mode, site data blocked), reading it throws.
+  async function open(fragment = '', { at = pageUrl, stored = false, refuseStorage = false } = {}) {
     const tab = wrap(await browser.newPage());
     const firstLoadOnly = [];
     if (!stored) {
@@ -93,7 +112,7 @@ function engine(name, browser, extra) {
         });
       });
     }
-    await tab.page.goto(url);
+    await tab.page.goto(at(fragment));
     await tab.page.waitForSelector('html[data-ready="1"]');
     for (const { identifier } of firstLoadOnly) await tab.page.removeScriptToEvaluateOnNewDocument(identifier);
     return tab;
@@ -163,8 +182,11 @@ async function launchFirefoxEngine() {
   return engine('Firefox ' + version, browser, {
     cannot: {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
-      pen: 'puppeteer over WebDriver BiDi sends no pen input',
+      penPointer: 'puppeteer over WebDriver BiDi sends no pen input',
+      installability: 'no install check over WebDriver BiDi (Page.getInstallabilityErrors is the DevTools protocol\'s)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
+      touch: 'WebDriver BiDi gives it no touch screen (no coarse pointer, no touch points)',
+      printMedia: 'print media is emulated only over the DevTools protocol',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file
     // with no .part beside it, the same size on two looks.

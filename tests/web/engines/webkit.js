@@ -13,7 +13,8 @@ const { readSaved } = require('../downloads');
 
 const BROWSER = path.join(__dirname, '..', 'webkit-browser.py');
 const ENTER = '\uE007';
-const KEYS = { Enter: ENTER, Space: '\uE00D', Escape: '\uE00C', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' };
+const DEFAULT_WINDOW = { width: 1024, height: 768 };  // as webkit-browser.py makes it
+const KEYS = { Tab: '\uE004', Enter: ENTER, Space: ' ', ' ': ' ', Escape: '\uE00C', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' };
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -116,18 +117,11 @@ class WebKitTab {
     await this.session.command('POST', '/element/' + e[ELEMENT] + '/value', { text: file });
   }
   // WebDriver's actions: one pointer of the type pressed at the first point, moved through
-  // the others and lifted; keys by name into the element.
+  // the others and lifted.
   async drag(points, pointerType = 'mouse') {
     const at = ([x, y]) => ({ type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) });
     const actions = [at(points[0]), { type: 'pointerDown', button: 0 }, ...points.slice(1).map(at), { type: 'pointerUp', button: 0 }];
     await this.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: pointerType, parameters: { pointerType }, actions }] });
-    await this.session.command('DELETE', '/actions');
-  }
-  // Focused by script, not by WebDriver's send keys, which clicks the element first.
-  async press(selector, keys) {
-    await this.evaluate((s) => document.querySelector(s).focus(), selector);
-    const actions = keys.flatMap((k) => [{ type: 'keyDown', value: KEYS[k] || k }, { type: 'keyUp', value: KEYS[k] || k }]);
-    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions }] });
     await this.session.command('DELETE', '/actions');
   }
   // A script's own source run in the page as it is, outside the page's content security policy.
@@ -138,6 +132,21 @@ class WebKitTab {
       if (await this.evaluate(fn, ...args)) return;
     }
     throw new Error('WebKit: waited ' + ms + ' ms for ' + fn);
+  }
+  // The screen and keys (see the other adapter's screenAndKeys): the session's window at
+  // the size asked, its page reflowed; no touch screen, so a tap is a click.
+  async setViewport({ width, height }) {
+    // The window's size is its page's: it has no frame under the tests' Xvfb.
+    await this.session.command('POST', '/window/rect', { width, height });
+    this.session.resized = true;
+    await this.waitFor(5000, (w, h) => window.innerWidth === w && window.innerHeight === h, width, height);
+  }
+  tap(selector) { return this.click(selector); }
+  async press(key) {
+    const value = KEYS[key];
+    if (!value) throw new Error('WebKit adapter: no key ' + key);
+    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions: [
+      { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
   }
   url() { return this.evaluate(() => location.href); }
   title() { return this.session.command('GET', '/title'); }
@@ -188,24 +197,32 @@ async function launch() {
     await stop();
     throw e;
   }
-  const session = { command, log };
+  const session = { command, log, resized: false };
 
   return {
     name: 'WebKitGTK ' + version,
     cannot: {
-      touch: 'WebKitWebDriver sends a touch pointer\'s actions as a mouse\'s',
-      pen: 'WebKitWebDriver sends a pen\'s press and nothing after it',
+      touchPointer: 'WebKitWebDriver sends a touch pointer\'s actions as a mouse\'s',
+      penPointer: 'WebKitWebDriver sends a pen\'s press and nothing after it',
+      installability: 'WebKitWebDriver has no install check',
       refuseStorage: 'WebDriver runs no script before the page\'s own, so storage cannot be refused to it',
+      touch: 'WebKitWebDriver gives it no touch screen (no coarse pointer, no touch input)',
+      printMedia: 'WebDriver has no way to show the print media\'s layout on the screen',
+      colorByKeyboard: 'desktop WebKit never moves keyboard focus to a colour input',
     },
     // A first visit's page: what earlier pages kept in the page's storage is cleared, and a
-    // page that read it on opening without a link opened again; `stored` keeps it. `url`: a
-    // served page's address in place of the page from disk.
-    async open(fragment = '', { stored = false, url = pageUrl(fragment) } = {}) {
+    // page that read it on opening without a link opened again; `stored` keeps it. In a
+    // window of the size it was made with, whatever an earlier tab asked for.
+    async open(fragment = '', { at = pageUrl, stored = false } = {}) {
       for (let fresh = false; ; fresh = true) {
         // Through a blank page, so that a fragment of the same page loads it anew.
         await command('POST', '/url', { url: 'about:blank' });
+        if (session.resized) {
+          await command('POST', '/window/rect', DEFAULT_WINDOW);
+          session.resized = false;
+        }
         const tab = new WebKitTab(session, log.lines.length);
-        await command('POST', '/url', { url });
+        await command('POST', '/url', { url: at(fragment) });
         await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
         if (stored) return tab;
         const hadKept = await tab.evaluate(() => {

@@ -67,7 +67,14 @@ async function waitForOutlines(tab, n) {
 }
 
 // The pointer types the engine can send, in turn.
-const pointers = (engine) => ['touch', 'mouse', 'pen'].filter((p) => !(engine.cannot[p]));
+const POINTERS = { touch: 'touchPointer', mouse: null, pen: 'penPointer' };
+const pointers = (engine) => Object.keys(POINTERS).filter((p) => !engine.cannot[POINTERS[p]]);
+
+// Keys pressed one by one, from the grid's cursor cell on, which they move.
+async function pressKeys(tab, keys) {
+  await tab.evaluate(() => document.querySelector('#playGrid [tabindex="0"]').focus());
+  for (const key of keys) await tab.press(key);
+}
 
 module.exports = [{
   name: 'play: a seeded 15 × 15 hiragana puzzle solved word by word with touch, mouse and pen; kept over a reload; はじめから',
@@ -171,20 +178,19 @@ module.exports = [{
 
     // The keys: arrows to the first character, Space, Escape lets go; again, and Enter on the last.
     const [start, end] = ends(p.answers[0]);
-    const cursor = '#playGrid [tabindex="0"]';
     const arrows = (from, to) => [
       ...Array(Math.abs(to[0] - from[0])).fill(to[0] > from[0] ? 'ArrowDown' : 'ArrowUp'),
       ...Array(Math.abs(to[1] - from[1])).fill(to[1] > from[1] ? 'ArrowRight' : 'ArrowLeft')];
-    await tab.press(cursor, [...arrows([0, 0], start), 'Space', ...arrows(start, end)]);
+    await pressKeys(tab, [...arrows([0, 0], start), ' ', ...arrows(start, end)]);
     let v = await view(tab);
     assert.equal(v.dragging, true, 'the line from the first character follows the cursor');
     assert.equal(await tab.evaluate(() => document.activeElement.getAttribute('aria-label')),
       Array.from(p.grid[end[0]])[end[1]] + ' ' + (end[0] + 1) + '行目 ' + (end[1] + 1) + '列目');
-    await tab.press(cursor, ['Escape']);
+    await pressKeys(tab, ['Escape']);
     v = await view(tab);
     assert.equal(v.dragging, false);
     assert.equal(v.outlines, 0);
-    await tab.press(cursor, [...arrows(end, start), 'Space', ...arrows(start, end), 'Enter']);
+    await pressKeys(tab, [...arrows(end, start), ' ', ...arrows(start, end), 'Enter']);
     await waitForOutlines(tab, 1);
 
     const kinds = pointers(engine);
@@ -272,7 +278,7 @@ module.exports = [{
     // none at all goes out while the game is played.
     const server = await serve();
     try {
-      const tab = await engine.open(linkOf(HIRAGANA), { url: server.url(linkOf(HIRAGANA)) });
+      const tab = await engine.open(linkOf(HIRAGANA), { at: server.url });
       const p = await puzzle(tab);
       const loaded = server.requests.length;
       for (let i = 0; i < 2; ++i) {
@@ -294,7 +300,7 @@ module.exports = [{
 
       // Served, the teacher's link works on any device: no note; the QR encoder comes now.
       const teachers = linkOf(HIRAGANA).replace('&mode=play', '');
-      const served = await engine.open(teachers, { url: server.url(teachers) });
+      const served = await engine.open(teachers, { at: server.url });
       await served.click('#playShareOpen');
       await served.waitForFunction(() => document.querySelector('#playQr svg path') !== null);
       assert.equal(await served.evaluate(() => document.getElementById('playLocal').hidden), true);
