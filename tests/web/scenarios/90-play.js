@@ -280,6 +280,8 @@ module.exports = [{
     try {
       const tab = await engine.open(linkOf(HIRAGANA), { at: server.url });
       const p = await puzzle(tab);
+      // Loaded: the page's files, and those the service worker keeps on a first visit.
+      await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       const loaded = server.requests.length;
       for (let i = 0; i < 2; ++i) {
         const [s, e] = ends(p.answers[i]);
@@ -293,7 +295,9 @@ module.exports = [{
       const own = server.requests.filter((r) => r !== '/favicon.ico');
       for (const r of own) assert.ok(fs.existsSync(path.join(path.dirname(PAGE), r)), r);
       assert.ok(own.includes('/play.js'));
-      assert.ok(!own.includes('/qr.js'), 'the QR encoder only for the teacher\'s link');
+      // The page itself never loads the QR encoder (the service worker keeps it for the teacher).
+      const loadsQr = () => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/qr.js'));
+      assert.equal(await tab.evaluate(loadsQr), false, 'the QR encoder only for the teacher\'s link');
       const missing = server.requests.length - own.length;
       assert.deepEqual(tab.errors.filter((e) => !(missing && /status of 404/.test(e))), []);
       await tab.close();
@@ -305,7 +309,7 @@ module.exports = [{
       await served.waitForFunction(() => document.querySelector('#playQr svg path') !== null);
       assert.equal(await served.evaluate(() => document.getElementById('playLocal').hidden), true);
       assert.match(await served.$eval('#playLink', (f) => f.value), new RegExp('^' + server.origin + '/index\\.html#.*&mode=play$'));
-      assert.ok(server.requests.includes('/qr.js'));
+      assert.equal(await served.evaluate(() => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/qr.js'))), true);
       await served.close();
     } finally {
       await server.close();
