@@ -113,7 +113,11 @@ module.exports = [{
     assert.equal(v.dragging, false);
     assert.ok(v.words.every((w) => !w[1]));
 
-    // Each word in turn, every other one from its last character back to its first.
+    // Each word in turn, every other one from its last character back to its first, by
+    // each pointer the engine can send; one it cannot is a skipped subtest with its reason.
+    for (const [p, need] of Object.entries(POINTERS)) {
+      if (need && engine.cannot[need]) await check('finds by a ' + p, need, () => {});
+    }
     const kinds = pointers(engine);
     await tab.evaluate(() => {
       window.pointersSeen = new Set();
