@@ -4,6 +4,10 @@
 'use strict';
 
 (function () {
+  // The first preview's steps, as performance marks for the benchmark: this script's
+  // start, the core ready, the puzzle made, the faces ready, the sheet drawn.
+  const mark = (step) => performance.mark('nazorio-' + step);
+  mark('script');
   const { DIRECTIONS } = NazorioLink;
   const PREVIEW_W = 320;
   const PREVIEW_H = 441;
@@ -379,12 +383,15 @@
     state.puzzle = { seed: useSeed, request, json: puzzle };
     showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
+    const first = state.firstPreviewAt === null;
+    if (first) mark('generated');
     state.drawing = whenOwnFaces(sheetText(), () => {
+      if (first) mark('faces');
       if (!drawPreview()) return;
       form.print.disabled = false;
       writeFragment();
       state.lastPreviewMs = performance.now() - start;
-      if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
+      if (state.firstPreviewAt === null) { state.firstPreviewAt = performance.now(); mark('drawn'); }
     });
   }
 
@@ -596,6 +603,7 @@
   }
 
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
+    mark('core');
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
