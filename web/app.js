@@ -93,9 +93,8 @@
     });
   }
   // What a sheet of the last preview draws beyond its captions.
-  function sheetText() {
-    const p = state.puzzle ? state.puzzle.json : null;
-    return (p ? p.grid.join('') + p.words.join('') : '') + form.sentence1.value + form.sentence2.value;
+  function sheetText(puzzles = state.puzzle ? [state.puzzle.json] : []) {
+    return puzzles.map((p) => p.grid.join('') + p.words.join('')).join('') + form.sentence1.value + form.sentence2.value;
   }
 
   // A face is installed when text in it measures otherwise than in both generic fallbacks.
@@ -422,27 +421,31 @@
   // settings: its first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
     const start = performance.now();
-    const ready = prepareSheets();
+    const plan = planPrint();
+    const ready = plan !== null && drawSheets(plan);
     state.lastPrintMs = performance.now() - start;
     return ready;
   }
-  function prepareSheets() {
+  // The puzzles to print and the sheets chosen; null when the form says otherwise (and why).
+  function planPrint() {
     form.printPages.replaceChildren();  // never the sheets of an earlier print
-    if (!state.puzzle) return false;
+    if (!state.puzzle) return null;
     const number = strToInt(form.number.value);
-    if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
+    if (number === null) { showMessage(notAnInteger(form.number.value), true); return null; }
     const copies = copiesWanted();
-    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return false; }
+    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return null; }
     clearMessage();
-    let count = 1;
+    let puzzles = [state.puzzle.json];
     if (copies > 1) {
-      const set = generate(state.puzzle.seed, state.puzzle.request, copies);
-      if (!set) return false;
-      count = set.length;
-      const warning = set[count - 1].warning;
+      puzzles = generate(state.puzzle.seed, state.puzzle.request, copies);
+      if (!puzzles) return null;
+      const warning = puzzles[puzzles.length - 1].warning;
       if (warning) showMessage(warning, false);
     }
-    const sheets = form.sheets.value;
+    return { number, puzzles, sheets: form.sheets.value, from: state.puzzle };
+  }
+  function drawSheets({ number, puzzles, sheets }) {
+    const count = puzzles.length;
     const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
     const pages = [];
     for (const answers of flags) {
@@ -473,10 +476,20 @@
     drawPreview();
   }
 
+  // 印刷 lays the sheets out and prints them only once the own faces their text needs have
+  // come (a class set's other grids, a sentence typed since the preview): in any other
+  // face they would print measured and drawn otherwise. A print from the browser's own
+  // menu cannot wait, and prints with what has come.
   function print() {
-    if (!preparePrint()) return;
-    window.print();
-    finishPrint();
+    const plan = planPrint();
+    if (!plan) return;
+    form.print.disabled = true;
+    whenOwnFaces(sheetText(plan.puzzles), () => {
+      form.print.disabled = false;
+      if (plan.from !== state.puzzle || !drawSheets(plan)) return;  // a new preview came first
+      window.print();
+      finishPrint();
+    });
   }
 
   // ---- Word lists.
