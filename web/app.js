@@ -84,7 +84,8 @@
   // for kanji in the text). A part that cannot be fetched leaves its characters to the
   // faces after it in the stack.
   function whenOwnFaces(text, draw) {
-    const wanted = 'あ' + text;
+    // Each character once: the browser matches every one against every part's ranges.
+    const wanted = Array.from(new Set('あ' + text)).join('');
     if (OWN_FACES.every((font) => document.fonts.check(font, wanted))) { draw(); return Promise.resolve(); }
     return Promise.allSettled(OWN_FACES.map((font) => document.fonts.load(font, wanted))).then(() => {
       faceMetrics.clear();  // anything measured before they came was measured in others
@@ -109,10 +110,12 @@
   }
 
   // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
-  function offerInstalledFaces() {
-    for (const option of Array.from(form.face.options)) {
-      if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
-    }
+  // One face a task: probing a face looks up and loads it, and the page stays responsive.
+  function offerInstalledFaces(options = Array.from(form.face.options)) {
+    const option = options.shift();
+    if (!option) return;
+    if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
+    setTimeout(offerInstalledFaces, 0, options);
   }
 
   // ---- Replaying the renderer's operations onto a surface.
