@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench-web.sh: builds the browser edition and prints its speed and size figures: the
-# preview (preview-speed.js) and a 40-puzzle class set printed to PDF (print-speed.js).
+# preview (preview-speed.js), a repeat visit through the service worker (repeat-visit.js)
+# and a 40-puzzle class set printed to PDF (print-speed.js).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build-web.sh
@@ -8,5 +9,6 @@ tools/build-web.sh
 echo "core (wasm inside its script) $(wc -c < build/web/page/nazorio-core.js) bytes, app.js and link.js $(cat build/web/page/app.js build/web/page/link.js | wc -c) bytes"
 echo "the page's faces, fetched for the sheets that need them:" $(cd build/web/page/faces && for f in *.woff2; do echo "$f $(wc -c < "$f") bytes;"; done)
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js
+NAZORIO_PAGE=build/web/page/index.html node bench/web/repeat-visit.js
 NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js
 ENGINE=firefox NAZORIO_PAGE=build/web/page/index.html node bench/web/print-speed.js

@@ -25,6 +25,7 @@ WEB=(
   emscripten node-acorn  # the browser edition's core
   # The page's own faces, subset at build time to the characters its sheets draw
   fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho python3-fonttools python3-brotli kanjidic
+  librsvg2-bin  # rsvg-convert: the page's icons from the program's SVG
 )
 TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
+#include <QLinearGradient>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -158,19 +159,31 @@ TForm1::Pictures DrawPictures(const QStyle& style) {
     return pictures;
 }
 
+// Qt's raster engine shares a fill of about a hundred lines or more among the threads of
+// the global thread pool, which start at the first such fill. In the first frame twenty
+// such fills paint the memo's vertical scroll bar, and the first of them would wait for
+// two threads to start. A fill like those (a horizontal gradient: a vertical one is
+// filled on the calling thread) starts them here instead, while the window is built.
+void StartFillThreads() {
+    constexpr int kLines = 128;
+    QImage strip(1, kLines, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&strip).fillRect(strip.rect(), QLinearGradient(0, 0, 1, 0));
+}
+
 // Work done on the other core while the window is built. The font database (shared by
 // all threads, behind one lock) is filled first, while the main thread waits for the
 // accessibility answer (see the constructor). Then the buttons' pictures; a theme icon
 // that the window shows later reads its file with a reader that names no format, which
 // loads every image-format plug-in (and libjpeg) to ask each of them: loaded here too.
-// Nothing else touches icon themes or the glyphs until the window takes the pictures,
-// at the end of its construction.
+// Last the fill threads. Nothing else touches icon themes or the glyphs until the window
+// takes the pictures, at the end of its construction.
 std::future<TForm1::Pictures> ReadAhead(const QStyle& style) {
     try {
         return std::async(std::launch::async, [&style] {
             (void)QFontDatabase::families();
             TForm1::Pictures pictures = DrawPictures(style);
             (void)QImageReader(ProgramIconResource(kWindowIconSizes.front())).canRead();
+            StartFillThreads();
             return pictures;
         });
     } catch (const std::system_error&) {

@@ -36,6 +36,10 @@ struct Session {
     std::string reply;
     std::string bytes;
     int kanjiGrade = 0;  // for the next generation (nazorio_set_grade)
+    // The answer phrase of the next generation (nazorio_set_phrase): UTF-8, empty for none.
+    std::string phrase;
+    PhraseOrder phraseOrder = PhraseOrder::Rows;
+    bool fit = false;
 };
 
 const char* Reply(Session& s, std::string json) {
@@ -67,8 +71,9 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 
 // New puzzles, made exactly as nazorio-cli makes them: the settings from the same
 // request, one SeededRandom from the decimal seed for the whole set, and the set by
-// GeneratePuzzleSet. One puzzle answers with its JSON; a set (count 2..40) with the
-// array of theirs, as `nazorio-cli --count`; a warning ends the set with its puzzle.
+// GeneratePuzzleSet (FitPuzzleSet when the grid is fitted to a phrase). One puzzle
+// answers with its JSON; a set (count 2..40) with the array of theirs, as `nazorio-cli
+// --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
                                                   int yoko, const char* seedText, const char* memoText, int count) {
     if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "問題の数（ちがう問題）は1から40までです");
@@ -86,11 +91,19 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     request.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
     request.words = memoText;
     request.kanjiGrade = s->kanjiGrade;
+    request.phrase = s->phrase;
+    request.phraseOrder = s->phraseOrder;
+    request.fit = s->fit;
     WorksheetSettings settings;
     if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
 
     SeededRandom random(seed);
-    std::vector<Puzzle> set = GeneratePuzzleSet(settings, random, count);
+    std::vector<Puzzle> set =
+        request.fit ? FitPuzzleSet(settings, random, count) : GeneratePuzzleSet(settings, random, count);
+    // The sheets are laid out on the grid the puzzles were made on: a fitted one is fixed now.
+    request.cols = settings.YokoMasu;
+    request.rows = settings.TateMasu;
+    request.fit = false;
     const std::string json = count == 1 ? PuzzleJson(set.front(), settings.KanjiGrade) : PuzzleSetJson(set, settings.KanjiGrade);
     s->puzzles.assign(set.size(), Worksheet{});
     for (std::size_t k = 0; k < set.size(); ++k) s->puzzles[k].Puzzle = std::move(set[k]);
@@ -102,6 +115,21 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
 // The kanji grade (0 none, 1..6 with the kanji kind) of the generations that follow,
 // as nazorio-cli --grade; nazorio_generate refuses one that MakeSettings refuses.
 EMSCRIPTEN_KEEPALIVE void nazorio_set_grade(Session* s, int grade) { s->kanjiGrade = grade; }
+
+// The answer phrase of the generations that follow, as nazorio-cli --phrase TEXT
+// --phrase-order rows|columns (columns != 0) [--fit]; "" for none. nazorio_generate
+// refuses, in Japanese, what MakeSettings refuses (a character of another kind, a phrase
+// longer than the grid, fit without a phrase).
+EMSCRIPTEN_KEEPALIVE void nazorio_set_phrase(Session* s, const char* phrase, int columns, int fit) {
+    s->phrase = phrase;
+    s->phraseOrder = columns != 0 ? PhraseOrder::Columns : PhraseOrder::Rows;
+    s->fit = fit != 0;
+}
+
+// The grid of the last generation, {"cols":c,"rows":r}: a fitted one for the page's form.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_grid_size(Session* s) {
+    return Reply(*s, "{\"cols\":" + std::to_string(s->request.cols) + ",\"rows\":" + std::to_string(s->request.rows) + "}");
+}
 
 // The line the page shows under the preview: the words' kanji beyond the last
 // generation's grade, as the window words it; "" without a grade or such kanji.

@@ -11,9 +11,6 @@
   const { DIRECTIONS } = NazorioLink;
   const PREVIEW_W = 320;
   const PREVIEW_H = 441;
-  // A4 at 600 dots per inch: the canvas units of a printed sheet.
-  const PRINT_W = 4960;
-  const PRINT_H = 7016;
   const MAX_COPIES = 40;
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
@@ -33,6 +30,16 @@
     'Yu Gothic': '"Yu Gothic", "YuGothic", sans-serif',
     'Hiragino Kaku Gothic ProN': '"Hiragino Kaku Gothic ProN", sans-serif',
     'Meiryo': '"Meiryo", sans-serif',
+    'BIZ UDGothic': '"BIZ UDGothic", "BIZ UDGothic Nazorio", ' + GOTHIC,
+    'BIZ UDMincho': '"BIZ UDMincho", "BIZ UDMincho Nazorio", ' + MINCHO,
+    'Klee One': '"Klee One", "BIZ UDGothic Nazorio", ' + GOTHIC,
+  };
+  // Faces a school asks for, offered where the device has them installed: the names a
+  // local() source finds them by (full and PostScript names; family names for WebKit).
+  const SCHOOL_FACES = {
+    'BIZ UDGothic': ['BIZ UDGothic', 'BIZUDGothic-Regular'],
+    'BIZ UDMincho': ['BIZ UDMincho', 'BIZUDMincho-Regular'],
+    'Klee One': ['Klee One Regular', 'KleeOne-Regular', 'Klee One'],
   };
 
   const $ = (id) => document.getElementById(id);
@@ -43,7 +50,8 @@
     number: $('number'), copies: $('copies'), sheets: $('sheets'), face: $('face'), color: $('color'),
     preview: $('preview'), print: $('print'), message: $('message'), sheet: $('sheet'),
     printPages: $('printPages'), loadFile: $('loadFile'), saveEncoding: $('saveEncoding'),
-    grade: $('grade'), laterKanji: $('laterKanji'),
+    grade: $('grade'), laterKanji: $('laterKanji'), copyLink: $('copyLink'), announce: $('announce'),
+    phrase: $('phrase'), fit: $('fit'), paper: $('paper'),
   };
 
   // ---- Fonts: a character cell of h canvas units, as the core's canvas contract asks.
@@ -109,12 +117,25 @@
     });
   }
 
+  // A school face is installed when a face of its local() names loads.
+  function hasLocalFace(names) {
+    if (typeof FontFace !== 'function') return Promise.resolve(false);
+    const src = names.map((n) => 'local("' + n + '")').join(', ');
+    return new FontFace('Nazorio probe', src).load().then(() => true, () => false);
+  }
+
   // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
   // One face a task: probing a face looks up and loads it, and the page stays responsive.
   function offerInstalledFaces(options = Array.from(form.face.options)) {
     const option = options.shift();
     if (!option) return;
-    if (!option.value.startsWith('ＭＳ ') && !option.selected && !isInstalled(option.value)) option.remove();
+    if (!option.value.startsWith('ＭＳ ') && !option.selected) {
+      if (SCHOOL_FACES[option.value]) {
+        hasLocalFace(SCHOOL_FACES[option.value]).then((has) => { if (!has && !option.selected) option.remove(); });
+      } else if (!isInstalled(option.value)) {
+        option.remove();
+      }
+    }
     setTimeout(offerInstalledFaces, 0, options);
   }
 
@@ -262,13 +283,15 @@
     return text ? JSON.parse(text) : {};
   }
 
-  // ---- Messages, in the page rather than in a modal box.
+  // ---- Messages, in the page rather than in a modal box, and said by a screen reader
+  // through a live region that is always there (a region that appears is not always read).
   function showMessage(text, isError) {
     form.message.textContent = text.replace(/\r\n/g, '\n');
     form.message.className = isError ? 'error' : 'warning';
     form.message.hidden = false;
+    form.announce.textContent = form.message.textContent;
   }
-  function clearMessage() { form.message.hidden = true; form.message.textContent = ''; }
+  function clearMessage() { form.message.hidden = true; form.message.textContent = ''; form.announce.textContent = ''; }
 
   // ---- The form.
   const state = {
@@ -325,7 +348,23 @@
   function generationRequest() {
     return [selectedIndex('kind'), Number(form.colsRange.value), Number(form.rowsRange.value),
       form.tate.checked ? 1 : 0, form.naname.checked ? 1 : 0, form.yoko.checked ? 1 : 0, form.words.value,
-      gradeOfForm()];
+      gradeOfForm(), phraseOfForm()];
+  }
+
+  // ---- The answer phrase (答えの言葉): its text, its order (横書き rows, 縦書き columns) and
+  // whether the grid is fitted to it (マスを合わせる), as nazorio-cli --phrase, --phrase-order, --fit.
+  function phraseOfForm() {
+    return { text: form.phrase.value, columns: selectedIndex('phraseOrder'), fit: form.fit.checked ? 1 : 0 };
+  }
+  // A fitted grid's size in the form's size boxes, and in the request kept with the puzzle.
+  function showFittedSize(request) {
+    const size = call('nazorio_grid_size', ['number'], [session]);
+    for (const [box, range, n] of [[form.cols, form.colsRange, size.cols], [form.rows, form.rowsRange, size.rows]]) {
+      box.value = n;
+      range.value = n;
+    }
+    request[1] = size.cols;
+    request[2] = size.rows;
   }
 
   // ---- The kanji grade: chosen beside 教育漢字, for that kind only (0: 指定なし).
@@ -339,8 +378,9 @@
 
   // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them.
   function generate(seed, request, count) {
-    const [kind, cols, rows, tate, naname, yoko, words, grade] = request;
+    const [kind, cols, rows, tate, naname, yoko, words, grade, phrase] = request;
     core.ccall('nazorio_set_grade', null, ['number', 'number'], [session, grade]);
+    core.ccall('nazorio_set_phrase', null, ['number', 'string', 'number', 'number'], [session, phrase.text, phrase.columns, phrase.fit]);
     const reply = call('nazorio_generate',
       ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
       [session, kind, cols, rows, tate, naname, yoko, seed, words, count]);
@@ -359,11 +399,12 @@
     return reply.ops;
   }
 
-  // The answer sheet in the preview box, at the screen's own pixel density.
+  // The answer sheet in the preview box, at the size the box is shown (it grows on a
+  // tablet) and at the screen's own pixel density.
   function drawPreview() {
     const ratio = window.devicePixelRatio || 1;
-    const w = Math.round(PREVIEW_W * ratio);
-    const h = Math.round(PREVIEW_H * ratio);
+    const w = Math.round((form.sheet.clientWidth || PREVIEW_W) * ratio);
+    const h = Math.round((form.sheet.clientHeight || PREVIEW_H) * ratio);
     const ops = render(0, 1, w, h, state.printNo);
     if (!ops) return false;
     form.sheet.width = w;
@@ -374,6 +415,21 @@
     return true;
   }
 
+  // What the preview shows, in words, for those who cannot see it.
+  function describeSheet(request, puzzle) {
+    const [kind, cols, rows, , , , , grade] = request;
+    const kindName = document.querySelector('input[name="kind"][value="' + kind + '"]').parentNode.textContent.trim();
+    form.sheet.setAttribute('aria-label', 'プレビュー（解答）: ' + cols + '×' + rows + 'マス、' + kindName +
+      (grade ? '（' + grade + '年まで）' : '') + '、隠し文字' + puzzle.words.length + '語' +
+      (puzzle.warning ? '。' + puzzle.warning.replace(/\s+/g, ' ').trim() : ''));
+  }
+
+  // After プレビュー the preview is in view, on a phone too, where it lies under the form.
+  function revealPreview() {
+    const box = form.sheet.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > window.innerHeight) form.sheet.scrollIntoView({ block: box.height > window.innerHeight ? 'start' : 'end' });
+  }
+
   // プレビュー: a new puzzle (from `seed` when a link gives one), shown as its answer sheet.
   function preview(seed) {
     const start = performance.now();
@@ -382,19 +438,23 @@
     const request = generationRequest();
     const puzzle = generate(useSeed, request, 1);
     if (!puzzle) return;
+    if (request[8].fit) showFittedSize(request);
     state.puzzle = { seed: useSeed, request, json: puzzle };
     showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
+    describeSheet(request, puzzle);
     const first = state.firstPreviewAt === null;
     if (first) mark('generated');
     state.drawing = whenOwnFaces(sheetText(), () => {
       if (first) mark('faces');
       if (!drawPreview()) return;
       form.print.disabled = false;
+      form.copyLink.disabled = false;
       writeFragment();
       state.lastPreviewMs = performance.now() - start;
       if (state.firstPreviewAt === null) { state.firstPreviewAt = performance.now(); mark('drawn'); }
     });
+    return true;
   }
 
   // The number of different puzzles to print, by the window's integer rule; null when
@@ -407,16 +467,8 @@
     return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。' + (text === '' ? '' : '「' + text + '」は使えません');
   }
 
-  function sheetSvg(ops) {
-    const svg = document.createElementNS(SVG_NS, 'svg');
-    svg.setAttribute('viewBox', '0 0 ' + PRINT_W + ' ' + PRINT_H);
-    svg.setAttribute('width', '210mm');
-    svg.setAttribute('height', '296mm');
-    // Scaled by A4's width and cut at the box's foot, which only ever holds margin.
-    svg.setAttribute('preserveAspectRatio', 'xMidYMin slice');
-    replay(ops, svgSurface(svg));
-    return svg;
-  }
+  // The paper chosen under 印刷 (用紙).
+  function paperOfForm() { return NazorioPaper.named(form.paper.value) || 'A4'; }
 
   // The sheets to print: every question sheet, then every answer sheet in the same order,
   // or only the one kind chosen, so that a class set comes off the printer ready to hand
@@ -450,15 +502,23 @@
   function drawSheets({ number, puzzles, sheets }) {
     const count = puzzles.length;
     const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
+    const paper = paperOfForm();
+    const printable = NazorioPaper.printablePage(paper);
     const pages = [];
     for (const answers of flags) {
       for (let k = 0; k < count; ++k) {
-        const ops = render(k, answers, PRINT_W, PRINT_H, (number + k) | 0);
+        const ops = render(k, answers, printable.width, printable.height, (number + k) | 0);
         if (!ops) return false;
-        pages.push(sheetSvg(ops));
+        pages.push(NazorioPaper.sheetPage(paper, (page) => replay(ops, svgSurface(page))));
       }
     }
-    form.printPages.replaceChildren(...pages);
+    NazorioPaper.printOn(paper);
+    // The form is hidden in print: a heading, with no text to print, names the sheets for
+    // a screen reader (the pages are the print layout's main part, see index.html).
+    const heading = document.createElement('h1');
+    heading.className = 'unseen';
+    heading.setAttribute('aria-label', 'パズモ(No.' + number + ')');
+    form.printPages.replaceChildren(heading, ...pages);
     // Questions alone leave the number, so that the answers printed next match them.
     state.printing = { number, count: sheets === 'questions' ? 0 : count };
     state.title = document.title;
@@ -560,12 +620,16 @@
     if (link.face !== null && Array.from(form.face.options).some((o) => o.value === link.face)) form.face.value = link.face;
     if (link.color !== null) form.color.value = link.color;
     if (link.words !== null) form.words.value = link.words;
+    if (link.phrase !== null) form.phrase.value = link.phrase;
+    if (link.phraseColumns !== null) setSelected('phraseOrder', link.phraseColumns ? 1 : 0);
+    if (link.fit !== null) form.fit.checked = link.fit;
+    if (link.paper !== null) form.paper.value = link.paper;
     return link;
   }
 
   // The link of the shown puzzle: its own settings and words, and the seed that made it.
   function writeFragment() {
-    const [kind, cols, rows, tate, naname, yoko, memo, grade] = state.puzzle ? state.puzzle.request : generationRequest();
+    const [kind, cols, rows, tate, naname, yoko, memo, grade, phrase] = state.puzzle ? state.puzzle.request : generationRequest();
     history.replaceState(null, '', '#' + NazorioLink.write({
       kind, cols, rows, dirs: [tate, naname, yoko], number: form.number.value, grade,
       seed: state.puzzle ? state.puzzle.seed : null, words: memo,
@@ -575,6 +639,7 @@
       face: form.face.value !== 'ＭＳ ゴシック' ? form.face.value : null,
       color: form.color.value !== '#000000' ? form.color.value : null,
       copies: copiesWanted(),
+      phrase: phrase.text, phraseColumns: phrase.columns === 1, fit: phrase.fit === 1, paper: paperOfForm(),
     }));
   }
 
@@ -582,7 +647,12 @@
   function wire() {
     pairSize(form.cols, form.colsRange);
     pairSize(form.rows, form.rowsRange);
-    form.preview.addEventListener('click', () => preview(null));
+    form.preview.addEventListener('click', () => { if (preview(null)) revealPreview(); });
+    // A preview shown at another size (a tablet turned) is drawn again at the new one.
+    window.addEventListener('resize', () => {
+      const ratio = window.devicePixelRatio || 1;
+      if (state.puzzle && state.printing === null && form.sheet.width !== Math.round(form.sheet.clientWidth * ratio)) drawPreview();
+    });
     form.print.addEventListener('click', print);
     // Said as soon as the field is left; once mended, only that message goes.
     form.copies.addEventListener('change', () => {
@@ -601,6 +671,11 @@
       form.loadFile.value = '';
     });
     $('save').addEventListener('click', save);
+    // The link copied is the address bar's, written anew for the form as it is now.
+    NazorioStore.wireCopy({
+      button: form.copyLink, box: $('linkText'), say: (text) => showMessage(text, false),
+      linkOf: () => { writeFragment(); return location.href; },
+    });
     // A print started from the browser's own menu prints the sheets too.
     window.addEventListener('beforeprint', () => { if (state.printing === null) preparePrint(); });
     window.addEventListener('afterprint', finishPrint);
@@ -618,11 +693,19 @@
     whenOwnFaces(link + (/(?:^#|&)kind=kanji(?:&|$)/.test(location.hash) ? '学' : ''), () => {});
   }
 
+  // Opened without a link, the form is as it was last left (store.js); a link's form is
+  // the link's alone.
+  const kept = NazorioStore.keepForm(document.body);
+  const restored = location.hash.length > 1 ? [] : kept.restore();
+
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
     mark('core');
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
+    kept.tell(restored);
+    const keptNumber = strToInt(form.number.value);
+    if (keptNumber !== null) state.printNo = keptNumber;
     const link = readFragment();
     if (link.wantsPuzzle) preview(link.seed);
     // Probing faces loads each one: after the first preview, not before it.
@@ -632,6 +715,20 @@
     showMessage('このブラウザーではナゾリオを動かせません（WebAssembly）: ' + error, true);
     form.preview.disabled = true;
   });
+
+  // Served over http(s), the page can be installed and a service worker keeps its files for
+  // use with no network (sw.js). Opened from disk nothing changes: no worker runs there, and
+  // a browser would refuse to read the manifest.
+  if (/^https?:$/.test(location.protocol) && 'serviceWorker' in navigator) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    const register = () => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn('nazorio: no offline use:', error));
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
+  }
 
   // For the tests and the benchmark: the state they read, nothing they could not do by hand.
   window.nazorio = {

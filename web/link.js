@@ -9,6 +9,7 @@
   const DIRECTIONS = ['tate', 'naname', 'yoko'];
   const MAX_TEXT = 2000;
   const MAX_WORDS = 1 << 20;
+  const PAPERS = ['A4', 'B5', 'B4', 'A3'];
 
   function decode(raw) {
     try { return decodeURIComponent(raw.replace(/\+/g, ' ')); } catch (e) { return null; }
@@ -48,6 +49,13 @@
     const color = text('color');
     const copies = text('copies');
     const seed = text('seed') || null;
+    // The answer phrase, like the grade: a link's kind without a phrase has none (rows, not
+    // fitted); with no kind either, the form keeps its own.
+    const fullLink = kindIndex >= 0;
+    const phrase = text('phrase');
+    const order = text('order');
+    const fit = text('fit');
+    const paper = text('paper');
     let words = null;
     if (fields.has('words')) {
       words = fields.get('words').split(',').map(decode).filter((w) => w !== null).join('\n').slice(0, MAX_WORDS);
@@ -66,6 +74,11 @@
       sentence2: text('s2'),
       face: text('font'),
       color: color !== null && /^#?[0-9a-fA-F]{6}$/.test(color) ? '#' + color.replace('#', '').toLowerCase() : null,
+      phrase: phrase !== null ? phrase : (fullLink ? '' : null),
+      phraseColumns: order === 'columns' ? true : (order === 'rows' || fullLink ? false : null),
+      fit: fit === '1' ? true : (fit === '0' || fullLink ? false : null),
+      // The print's paper (用紙): A4, B5, B4 or A3, any other value ignored.
+      paper: paper !== null && PAPERS.includes(paper.toUpperCase()) ? paper.toUpperCase() : null,
       words,
       // The core decides what a seed is, and says in the page when the link's is none.
       seed,
@@ -76,7 +89,8 @@
   // The fragment (without '#') of a puzzle's settings. Optional values left null, empty or
   // false are left out, so that a link names only what differs from the page's defaults.
   function write(v) {
-    const enc = encodeURIComponent;
+    // A lone surrogate (half an emoji pasted or cut) becomes U+FFFD instead of throwing.
+    const enc = (text) => encodeURIComponent(String.prototype.toWellFormed ? String(text).toWellFormed() : text);
     const words = v.words.split(/\r\n|\r|\n/).filter((w, i, all) => w !== '' || i < all.length - 1);
     const parts = ['kind=' + KINDS[v.kind], 'cols=' + v.cols, 'rows=' + v.rows,
       'dirs=' + DIRECTIONS.filter((d, i) => v.dirs[i]).join(','), 'number=' + enc(v.number)];
@@ -89,6 +103,10 @@
     if (v.face) parts.push('font=' + enc(v.face));
     if (v.color) parts.push('color=' + v.color.replace('#', ''));
     if (v.copies > 1) parts.push('copies=' + v.copies);
+    if (v.phrase) parts.push('phrase=' + enc(v.phrase));
+    if (v.phrase && v.phraseColumns) parts.push('order=columns');
+    if (v.fit) parts.push('fit=1');
+    if (v.paper && v.paper !== 'A4') parts.push('paper=' + v.paper);
     return parts.join('&');
   }
 

@@ -42,6 +42,6 @@ async function darkCanvasPixels(page) {
   });
 }
 
-const { pdfInfo, pdfText, pixelsAdded } = require('./pdf');
+const { pdfInfo, pdfText, pdfPageImage, pixelsAdded } = require('./pdf');
 
-module.exports = { CLI, KINDS, assertValid, message, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pixelsAdded };
+module.exports = { CLI, KINDS, assertValid, message, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pdfPageImage, pixelsAdded };

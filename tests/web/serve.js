@@ -1,7 +1,7 @@
 // The page's folder served over http on 127.0.0.1, as a school's static server would
 // serve it: what a service worker, an install check or an audit needs and file: lacks.
 // `offline` makes every request fail as if the network were gone, so that only what a
-// service worker kept can answer.
+// service worker kept can answer. `pretty` sends /index.html on to / as some static hosts do.
 'use strict';
 
 const fs = require('node:fs');
@@ -22,7 +22,7 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-async function serve(folder = path.dirname(PAGE)) {
+async function serve(folder = path.dirname(PAGE), { pretty = false } = {}) {
   const root = path.resolve(folder);
   const requests = [];
   let offline = false;
@@ -31,6 +31,11 @@ async function serve(folder = path.dirname(PAGE)) {
     requests.push(url.pathname);
     if (offline) {
       req.socket.destroy();
+      return;
+    }
+    if (pretty && url.pathname === '/index.html') {
+      res.writeHead(301, { Location: '/' + url.search });
+      res.end();
       return;
     }
     const name = path.normalize(path.join(root, decodeURIComponent(url.pathname)));

@@ -5,10 +5,12 @@
 #       session asks for, which writes to standard output each console message, each
 #       request ("request URI") and each finished download ("download PATH", saved in
 #       $NAZORIO_DOWNLOADS), none of which the driver itself reports.
-#   webkit-browser.py --print URL OUT.pdf [SCRIPT]   opens URL, runs SCRIPT in it when
-#       the page is ready, and prints it to OUT.pdf through WebKit's own GTK print path
-#       (A4 portrait, no margins of a printer's own); WebKitWebDriver has no print
-#       command. Then writes the page's state as JSON: {"title", "number", "url", "puzzle"}.
+#   webkit-browser.py --print URL OUT.pdf [SCRIPT [PAPER]]   opens URL, runs SCRIPT in it
+#       when the page is ready, and prints it to OUT.pdf through WebKit's own GTK print
+#       path (PAPER portrait: A4 unless given, or B5, B4 (JIS), A3; no margins of a
+#       printer's own), as a user picks the paper in the print dialog; WebKitWebDriver
+#       has no print command. Then writes the page's state as JSON: {"title", "number",
+#       "url", "puzzle"}.
 import json
 import os
 import sys
@@ -20,6 +22,7 @@ gi.require_version('WebKit2', '4.1')
 from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 
 TIMEOUT_S = 60
+PAPERS = {'A4': Gtk.PAPER_NAME_A4, 'B5': 'jis_b5', 'B4': 'jis_b4', 'A3': Gtk.PAPER_NAME_A3}
 
 
 def new_settings():
@@ -74,7 +77,7 @@ def automation():
     Gtk.main()
 
 
-def print_to_pdf(url, out, script):
+def print_to_pdf(url, out, script, paper):
     failure = []
     result = {}
 
@@ -97,7 +100,7 @@ def print_to_pdf(url, out, script):
         settings.set(Gtk.PRINT_SETTINGS_OUTPUT_FILE_FORMAT, 'pdf')
         settings.set(Gtk.PRINT_SETTINGS_OUTPUT_URI, GLib.filename_to_uri(out, None))
         setup = Gtk.PageSetup()
-        setup.set_paper_size(Gtk.PaperSize.new(Gtk.PAPER_NAME_A4))
+        setup.set_paper_size(Gtk.PaperSize.new(PAPERS[paper]))
         setup.set_orientation(Gtk.PageOrientation.PORTRAIT)
         for side in ('top', 'bottom', 'left', 'right'):
             getattr(setup, 'set_' + side + '_margin')(0, Gtk.Unit.MM)
@@ -150,6 +153,7 @@ def print_to_pdf(url, out, script):
 
 
 if len(sys.argv) >= 4 and sys.argv[1] == '--print':
-    print_to_pdf(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else '() => {}')
+    print_to_pdf(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else '() => {}',
+                 sys.argv[5] if len(sys.argv) > 5 else 'A4')
 else:
     automation()

@@ -32,15 +32,60 @@ function wrap(page) {
     url: async () => page.url(),
     title: () => page.title(),
     close: () => page.close(),
+    ...screenAndKeys(page),
+  };
+}
+
+// The screen a tab is shown on and the keys and fingers on it: a window of `width` x
+// `height` CSS px, a touch screen where `touch` is set (where the engine cannot give one,
+// engine.cannot.touch says so); a tap, a key press, a sideways flick of `dx` px across an
+// element, and the print media's layout on the screen (engine.cannot.printMedia).
+function screenAndKeys(page) {
+  return {
+    async setViewport({ width, height, touch = false }) {
+      await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+      await page.waitForSelector('html[data-ready="1"]');  // a change of touch reloads the page
+    },
+    tap: (selector) => page.tap(selector),
+    press: (key) => page.keyboard.press(key),
+    async flick(selector, dx) {
+      const box = await page.$eval(selector, (e, d) => {
+        e.scrollIntoView({ block: 'center' });
+        const r = e.getBoundingClientRect();
+        return { x: r.x + r.width / 2 - d / 2, y: r.y + r.height / 2 };
+      }, dx);
+      await page.touchscreen.touchStart(box.x, box.y);
+      for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(box.x + (dx * i) / 10, box.y + i);
+      await page.touchscreen.touchEnd();
+    },
+    emulatePrint: (on) => page.emulateMediaType(on ? 'print' : null),
   };
 }
 
 // What both engines share: tabs, and a print to PDF through the engine's own print command.
 function engine(name, browser, extra) {
-  async function open(fragment = '') {
+  // A first visit's tab: what earlier tabs kept in the page's storage is gone before the
+  // page's first script, unless `stored` asks for it. `refuseStorage`: as a browser that
+  // refuses the page storage (private mode, site data blocked), reading it throws.
+  async function open(fragment = '', { at = pageUrl, stored = false, refuseStorage = false } = {}) {
     const tab = wrap(await browser.newPage());
-    await tab.page.goto(pageUrl(fragment));
+    const firstLoadOnly = [];
+    if (!stored) {
+      firstLoadOnly.push(await tab.page.evaluateOnNewDocument(() => {
+        try { localStorage.clear(); } catch (e) { /* refused: nothing kept either */ }
+      }));
+    }
+    if (refuseStorage) {
+      await tab.page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+          configurable: true,
+          get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+        });
+      });
+    }
+    await tab.page.goto(at(fragment));
     await tab.page.waitForSelector('html[data-ready="1"]');
+    for (const { identifier } of firstLoadOnly) await tab.page.removeScriptToEvaluateOnNewDocument(identifier);
     return tab;
   }
   return Object.assign({
@@ -57,6 +102,8 @@ function engine(name, browser, extra) {
       await tab.close();
       return state;
     },
+    // The text on the clipboard, as the page itself would read it.
+    readClipboard: (tab) => tab.evaluate(() => navigator.clipboard.readText()),
     close: () => browser.close(),
   }, extra);
 }
@@ -64,6 +111,9 @@ function engine(name, browser, extra) {
 async function launchChromiumEngine() {
   const browser = await launchChromium();
   const version = (await browser.version()).replace(/^\D*/, '');
+  // Reading the clipboard back needs a permission a person would be asked for.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   return engine('Chromium ' + version, browser, {
     // Chromium names the file before it has written it: its own word says when it is complete.
     async download(tab, action) {
@@ -103,7 +153,10 @@ async function launchFirefoxEngine() {
   return engine('Firefox ' + version, browser, {
     cannot: {
       requests: 'WebDriver BiDi reports no request for a file: address (only data: ones)',
+      installability: 'no install check over WebDriver BiDi (Page.getInstallabilityErrors is the DevTools protocol\'s)',
       pdfTitle: 'its print to PDF writes no title into the PDF',
+      touch: 'WebDriver BiDi gives it no touch screen (no coarse pointer, no touch points)',
+      printMedia: 'print media is emulated only over the DevTools protocol',
     },
     // Firefox writes into NAME.part beside an empty NAME and renames it when done: a file
     // with no .part beside it, the same size on two looks.

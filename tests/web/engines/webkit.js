@@ -13,6 +13,8 @@ const { readSaved } = require('../downloads');
 
 const BROWSER = path.join(__dirname, '..', 'webkit-browser.py');
 const ENTER = '\uE007';
+const DEFAULT_WINDOW = { width: 1024, height: 768 };  // as webkit-browser.py makes it
+const KEYS = { Tab: '\uE004', Enter: ENTER, Space: ' ' };
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -121,6 +123,21 @@ class WebKitTab {
     }
     throw new Error('WebKit: waited ' + ms + ' ms for ' + fn);
   }
+  // The screen and keys (see the other adapter's screenAndKeys): the session's window at
+  // the size asked, its page reflowed; no touch screen, so a tap is a click.
+  async setViewport({ width, height }) {
+    // The window's size is its page's: it has no frame under the tests' Xvfb.
+    await this.session.command('POST', '/window/rect', { width, height });
+    this.session.resized = true;
+    await this.waitFor(5000, (w, h) => window.innerWidth === w && window.innerHeight === h, width, height);
+  }
+  tap(selector) { return this.click(selector); }
+  async press(key) {
+    const value = KEYS[key];
+    if (!value) throw new Error('WebKit adapter: no key ' + key);
+    await this.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions: [
+      { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
+  }
   url() { return this.evaluate(() => location.href); }
   title() { return this.session.command('GET', '/title'); }
   async close() { await this.session.command('POST', '/url', { url: 'about:blank' }); }
@@ -170,18 +187,64 @@ async function launch() {
     await stop();
     throw e;
   }
-  const session = { command, log };
+  const session = { command, log, resized: false };
 
   return {
     name: 'WebKitGTK ' + version,
-    cannot: {},
-    async open(fragment = '') {
-      // Through a blank page, so that a fragment of the same page loads it anew.
-      await command('POST', '/url', { url: 'about:blank' });
-      const tab = new WebKitTab(session, log.lines.length);
-      await command('POST', '/url', { url: pageUrl(fragment) });
-      await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
-      return tab;
+    cannot: {
+      installability: 'WebKitWebDriver has no install check',
+      refuseStorage: 'WebDriver runs no script before the page\'s own, so storage cannot be refused to it',
+      touch: 'WebKitWebDriver gives it no touch screen (no coarse pointer, no touch input)',
+      printMedia: 'WebDriver has no way to show the print media\'s layout on the screen',
+      colorByKeyboard: 'desktop WebKit never moves keyboard focus to a colour input',
+    },
+    // A first visit's page: what earlier pages kept in the page's storage is cleared, and a
+    // page that read it on opening without a link opened again; `stored` keeps it. In a
+    // window of the size it was made with, whatever an earlier tab asked for.
+    async open(fragment = '', { at = pageUrl, stored = false } = {}) {
+      for (let fresh = false; ; fresh = true) {
+        // Through a blank page, so that a fragment of the same page loads it anew.
+        await command('POST', '/url', { url: 'about:blank' });
+        if (session.resized) {
+          await command('POST', '/window/rect', DEFAULT_WINDOW);
+          session.resized = false;
+        }
+        const tab = new WebKitTab(session, log.lines.length);
+        await command('POST', '/url', { url: at(fragment) });
+        await tab.waitFor(30000, () => document.documentElement.dataset.ready === '1');
+        if (stored) return tab;
+        const hadKept = await tab.evaluate(() => {
+          const had = localStorage.length > 0;
+          localStorage.clear();
+          return had;
+        });
+        if (!hadKept || fragment || fresh) return tab;
+      }
+    },
+    // The clipboard's text: WebKit gives it to a page only in a click's handler, so it is
+    // read from a button of the test's own, there for the one click.
+    async readClipboard(tab) {
+      await tab.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'testReadsClipboard';
+        button.textContent = 'read';
+        button.addEventListener('click', () => {
+          navigator.clipboard.readText().then((text) => { button.dataset.text = text; }, (e) => { button.dataset.error = e.name; });
+        });
+        document.body.prepend(button);
+      });
+      await tab.click('#testReadsClipboard');
+      await tab.waitFor(5000, () => {
+        const b = document.getElementById('testReadsClipboard');
+        return 'text' in b.dataset || 'error' in b.dataset;
+      });
+      const read = await tab.evaluate(() => {
+        const b = document.getElementById('testReadsClipboard');
+        b.remove();
+        return { text: b.dataset.text, error: b.dataset.error };
+      });
+      if (read.error) throw new Error('WebKit: the clipboard could not be read: ' + read.error);
+      return read.text;
     },
     // The file the page saves while `action` runs.
     async download(tab, action) {
@@ -189,10 +252,11 @@ async function launch() {
       await action();
       return readSaved((await done).slice('download '.length));
     },
-    // Printed by WebKit itself, from a view of its own on the same link.
-    async print(fragment, beforePrint, out) {
+    // Printed by WebKit itself, from a view of its own on the same link, on the paper a
+    // user would pick in its print dialog (WebKitGTK takes the dialog's, not the page's).
+    async print(fragment, beforePrint, out, paper = 'A4') {
       const run = await promisify(execFile)('/usr/bin/python3',
-        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString()], { env, maxBuffer: 1 << 24 });
+        [BROWSER, '--print', pageUrl(fragment), out, beforePrint.toString(), paper], { env, maxBuffer: 1 << 24 });
       const lines = run.stdout.trim().split('\n');
       return JSON.parse(lines[lines.length - 1]);
     },

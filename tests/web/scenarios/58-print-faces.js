@@ -31,7 +31,7 @@ module.exports = [{
       window.print = () => {
         const text = Array.from(document.querySelectorAll('#printPages text'), (t) => t.textContent).join('');
         window.printed.push({
-          pages: document.getElementById('printPages').childElementCount,
+          pages: document.querySelectorAll('#printPages > svg').length,
           inOwnFaces: ['BIZ UDGothic Nazorio', 'BIZ UDMincho Nazorio'].map((f) => document.fonts.check('16px "' + f + '"', text)),
           sheets: document.getElementById('printPages').innerHTML,
           hasSentence: text.includes('学習'),

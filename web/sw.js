@@ -1,0 +1,46 @@
+// The page's service worker: it keeps every file of one build, so that the page, once
+// opened over http(s), opens again and makes puzzles with no network. The build writes
+// the version (a hash of the files) and the list; web/ServiceWorker.cmake says how.
+'use strict';
+
+const VERSION = '@NAZORIO_PAGE_VERSION@';
+const FILES = [
+  @NAZORIO_PAGE_FILES@
+];
+// Caches are shared by the whole origin: a school may host two copies in two folders,
+// each with its own worker, and each keeps to the names of its own scope.
+const PREFIX = 'nazorio ' + self.registration.scope + ' ';
+const CACHE = PREFIX + VERSION;
+
+// All of one build or nothing: addAll keeps no file unless every one came, and asks the
+// server past the HTTP cache, which may still hold an older build's copy.
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
+    .catch((error) => caches.delete(CACHE).then(() => { throw error; })));
+});
+
+// This worker waits until no page of the older build is open, so an open page never
+// mixes the two; once it takes over, the older build's files go.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith(PREFIX) && n !== CACHE).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's own files from the cache, anything else from the network. The folder itself
+// is the page, and a query names no other file. A host that sends index.html on to the
+// folder left a redirected response, which a browser refuses for a navigation: its body
+// goes out as a response of its own.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const scope = self.registration.scope;
+  if (request.method !== 'GET' || !request.url.startsWith(scope)) return;
+  const path = request.url.split(/[?#]/)[0];
+  const key = request.mode === 'navigate' && path === scope ? scope + 'index.html' : request;
+  event.respondWith(caches.match(key, { cacheName: CACHE, ignoreSearch: true }).then((kept) => {
+    if (!kept) return fetch(request);
+    if (!kept.redirected) return kept;
+    return new Response(kept.body, { status: kept.status, statusText: kept.statusText, headers: kept.headers });
+  }));
+});
