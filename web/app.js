@@ -4,6 +4,10 @@
 'use strict';
 
 (function () {
+  // The first preview's steps, as performance marks for the benchmark: this script's
+  // start, the core ready, the puzzle made, the faces ready, the sheet drawn.
+  const mark = (step) => performance.mark('nazorio-' + step);
+  mark('script');
   const { DIRECTIONS } = NazorioLink;
   const PREVIEW_W = 320;
   const PREVIEW_H = 441;
@@ -88,7 +92,8 @@
   // for kanji in the text). A part that cannot be fetched leaves its characters to the
   // faces after it in the stack.
   function whenOwnFaces(text, draw) {
-    const wanted = 'あ' + text;
+    // Each character once: the browser matches every one against every part's ranges.
+    const wanted = Array.from(new Set('あ' + text)).join('');
     if (OWN_FACES.every((font) => document.fonts.check(font, wanted))) { draw(); return Promise.resolve(); }
     return Promise.allSettled(OWN_FACES.map((font) => document.fonts.load(font, wanted))).then(() => {
       faceMetrics.clear();  // anything measured before they came was measured in others
@@ -97,9 +102,8 @@
     });
   }
   // What a sheet of the last preview draws beyond its captions.
-  function sheetText() {
-    const p = state.puzzle ? state.puzzle.json : null;
-    return (p ? p.grid.join('') + p.words.join('') : '') + form.sentence1.value + form.sentence2.value;
+  function sheetText(puzzles = state.puzzle ? [state.puzzle.json] : []) {
+    return puzzles.map((p) => p.grid.join('') + p.words.join('')).join('') + form.sentence1.value + form.sentence2.value;
   }
 
   // A face is installed when text in it measures otherwise than in both generic fallbacks.
@@ -121,15 +125,18 @@
   }
 
   // The grid-face list offers the sheets' own two faces, the one chosen, and the installed others.
-  function offerInstalledFaces() {
-    for (const option of Array.from(form.face.options)) {
-      if (option.value.startsWith('ＭＳ ') || option.selected) continue;
+  // One face a task: probing a face looks up and loads it, and the page stays responsive.
+  function offerInstalledFaces(options = Array.from(form.face.options)) {
+    const option = options.shift();
+    if (!option) return;
+    if (!option.value.startsWith('ＭＳ ') && !option.selected) {
       if (SCHOOL_FACES[option.value]) {
         hasLocalFace(SCHOOL_FACES[option.value]).then((has) => { if (!has && !option.selected) option.remove(); });
       } else if (!isInstalled(option.value)) {
         option.remove();
       }
     }
+    setTimeout(offerInstalledFaces, 0, options);
   }
 
   // ---- Replaying the renderer's operations onto a surface.
@@ -436,13 +443,16 @@
     showLaterKanji();
     if (puzzle.warning) showMessage(puzzle.warning, false);
     describeSheet(request, puzzle);
+    const first = state.firstPreviewAt === null;
+    if (first) mark('generated');
     state.drawing = whenOwnFaces(sheetText(), () => {
+      if (first) mark('faces');
       if (!drawPreview()) return;
       form.print.disabled = false;
       form.copyLink.disabled = false;
       writeFragment();
       state.lastPreviewMs = performance.now() - start;
-      if (state.firstPreviewAt === null) state.firstPreviewAt = performance.now();
+      if (state.firstPreviewAt === null) { state.firstPreviewAt = performance.now(); mark('drawn'); }
     });
     return true;
   }
@@ -466,27 +476,31 @@
   // settings: its first puzzle is the previewed one, and the numbers go up by one a puzzle.
   function preparePrint() {
     const start = performance.now();
-    const ready = prepareSheets();
+    const plan = planPrint();
+    const ready = plan !== null && drawSheets(plan);
     state.lastPrintMs = performance.now() - start;
     return ready;
   }
-  function prepareSheets() {
+  // The puzzles to print and the sheets chosen; null when the form says otherwise (and why).
+  function planPrint() {
     form.printPages.replaceChildren();  // never the sheets of an earlier print
-    if (!state.puzzle) return false;
+    if (!state.puzzle) return null;
     const number = strToInt(form.number.value);
-    if (number === null) { showMessage(notAnInteger(form.number.value), true); return false; }
+    if (number === null) { showMessage(notAnInteger(form.number.value), true); return null; }
     const copies = copiesWanted();
-    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return false; }
+    if (copies === null) { showMessage(copiesMessage(form.copies.value), true); return null; }
     clearMessage();
-    let count = 1;
+    let puzzles = [state.puzzle.json];
     if (copies > 1) {
-      const set = generate(state.puzzle.seed, state.puzzle.request, copies);
-      if (!set) return false;
-      count = set.length;
-      const warning = set[count - 1].warning;
+      puzzles = generate(state.puzzle.seed, state.puzzle.request, copies);
+      if (!puzzles) return null;
+      const warning = puzzles[puzzles.length - 1].warning;
       if (warning) showMessage(warning, false);
     }
-    const sheets = form.sheets.value;
+    return { number, puzzles, sheets: form.sheets.value, from: state.puzzle };
+  }
+  function drawSheets({ number, puzzles, sheets }) {
+    const count = puzzles.length;
     const flags = sheets === 'questions' ? [0] : sheets === 'answers' ? [1] : [0, 1];
     const paper = paperOfForm();
     const printable = NazorioPaper.printablePage(paper);
@@ -525,10 +539,20 @@
     drawPreview();
   }
 
+  // 印刷 lays the sheets out and prints them only once the own faces their text needs have
+  // come (a class set's other grids, a sentence typed since the preview): in any other
+  // face they would print measured and drawn otherwise. A print from the browser's own
+  // menu cannot wait, and prints with what has come.
   function print() {
-    if (!preparePrint()) return;
-    window.print();
-    finishPrint();
+    const plan = planPrint();
+    if (!plan) return;
+    form.print.disabled = true;
+    whenOwnFaces(sheetText(plan.puzzles), () => {
+      form.print.disabled = false;
+      if (plan.from !== state.puzzle || !drawSheets(plan)) return;  // a new preview came first
+      window.print();
+      finishPrint();
+    });
   }
 
   // ---- Word lists.
@@ -698,6 +722,7 @@
   const restored = location.hash.length > 1 ? [] : kept.restore();
 
   NazorioCore({ nazorioTextWidth: textWidth }).then((module) => {
+    mark('core');
     core = module;
     session = core.ccall('nazorio_session_new', 'number', [], []);
     wire();
