@@ -82,19 +82,10 @@
     });
   }
 
-  // Copied through the clipboard where the page may write to it, else by the selection.
-  function copy() {
-    const link = field.value;
-    const done = () => { copied.textContent = 'リンクをコピーしました'; };
-    const bySelection = () => {
-      field.focus();
-      field.select();
-      let ok = false;
-      try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
-      copied.textContent = ok ? 'リンクをコピーしました' : 'コピーできませんでした。リンクをえらんでコピーして下さい。';
-    };
-    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(link).then(done, bySelection);
-    else bySelection();
+  // The solving link stays in view in its field whether or not the clipboard took it.
+  async function copy() {
+    const ok = await NazorioStore.copyLink(field.value, field);
+    copied.textContent = ok ? 'リンクをコピーしました' : 'コピーできませんでした。リンクをえらんでコピーして下さい。';
   }
 
   open.addEventListener('click', () => {

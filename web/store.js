@@ -122,29 +122,30 @@ const NazorioStore = (function () {
   const COPIED = 'リンクをコピーしました。';
   const SELECTED = 'リンクを選びました。Ctrl+C（Macでは⌘C）でコピーして下さい。';
 
-  // リンクをコピー: the link `linkOf()` gives, to the clipboard. Where the browser refuses
-  // the clipboard (no permission, an address it does not trust, an old browser) the link
-  // is shown selected in the read-only `box` to copy by hand. `say` tells the result in
-  // the page's message, which a screen reader reads out.
+  // A link to the clipboard. Where the browser refuses the clipboard (no permission, an
+  // address it does not trust, an old browser) the link is left selected in the read-only
+  // `box` to copy by hand. Settles true when the link reached the clipboard either way.
+  async function copyLink(link, box) {
+    box.value = link;
+    try {
+      await navigator.clipboard.writeText(link);
+      return true;
+    } catch (e) {
+      box.hidden = false;
+      box.focus();
+      box.select();
+      try { return document.execCommand('copy'); } catch (e2) { return false; }
+    }
+  }
+
+  // リンクをコピー: the link `linkOf()` gives; the box shows only when it is needed. `say`
+  // tells the result in the page's message, which a screen reader reads out.
   function wireCopy({ button, box, linkOf, say }) {
     button.addEventListener('click', async () => {
-      let link;
-      try { link = linkOf(); } catch (e) { link = location.href; }  // a text no link can carry (a lone surrogate): the last link written
-      box.value = link;
-      try {
-        await navigator.clipboard.writeText(link);
-        box.hidden = true;
-        say(COPIED);
-      } catch (e) {
-        box.hidden = false;
-        box.focus();
-        box.select();
-        let copied = false;
-        try { copied = document.execCommand('copy'); } catch (e2) { copied = false; }
-        say(copied ? COPIED : SELECTED);
-      }
+      box.hidden = true;
+      say(await copyLink(linkOf(), box) ? COPIED : SELECTED);
     });
   }
 
-  return { keepForm, wireCopy, COPIED, SELECTED };
+  return { keepForm, copyLink, wireCopy, COPIED, SELECTED };
 })();

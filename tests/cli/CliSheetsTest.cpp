@@ -68,32 +68,29 @@ TEST(CliSheetOptions, RejectBadValues) {
     EXPECT_TRUE(ParseCliOptions({"words.txt", "--question"}, options));
 }
 
-TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
+// Runs the command with `args` before a question sheet `sheet` and a word file, expecting a
+// refusal that writes nothing; gives what it said on stderr.
+std::string RefusedBeforeWriting(std::vector<std::string> args, const char* sheet) {
     QTemporaryDir dir;
     const QString words = dir.filePath("words.txt");
-    ASSERT_TRUE(testing::WriteFile(words, "CAT\r\nDOG\r\n"));
-    const std::string question = dir.filePath("q.png").toStdString();
+    EXPECT_TRUE(testing::WriteFile(words, "CAT\r\nDOG\r\n"));
+    const std::string question = dir.filePath(sheet).toStdString();
+    args.insert(args.end(), {"--question", question, words.toStdString()});
 
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"--question", question, "--sentence2", "😀", words.toStdString()}, out, err, WriteRequestedSheets),
-              BadUsage);
-    EXPECT_NE(err.str().find("--sentence2"), std::string::npos);
+    EXPECT_EQ(RunCli(args, out, err, WriteRequestedSheets), BadUsage);
     EXPECT_TRUE(out.str().empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
+    return err.str();
+}
+
+TEST(CliSheetOptions, ABadSentenceStopsBeforeAnythingIsWritten) {
+    EXPECT_NE(RefusedBeforeWriting({"--sentence2", "😀"}, "q.png").find("--sentence2"), std::string::npos);
 }
 
 TEST(CliSheetOptions, AnUnknownPaperIsRefusedBeforeAnythingIsWritten) {
-    QTemporaryDir dir;
-    const QString words = dir.filePath("words.txt");
-    ASSERT_TRUE(testing::WriteFile(words, "CAT\r\nDOG\r\n"));
-    const std::string question = dir.filePath("q.pdf").toStdString();
-
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"--paper", "B6", "--question", question, words.toStdString()}, out, err, WriteRequestedSheets),
-              BadUsage);
-    EXPECT_EQ(err.str(), "nazorio-cli: --paper must be A4, B5, B4 or A3, not 'B6' (see nazorio-cli --help)\n");
-    EXPECT_TRUE(out.str().empty());
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(question)));
+    EXPECT_EQ(RefusedBeforeWriting({"--paper", "B6"}, "q.pdf"),
+              "nazorio-cli: --paper must be A4, B5, B4 or A3, not 'B6' (see nazorio-cli --help)\n");
 }
 
 // Each paper: the page is the paper's size, and no mark comes nearer than 6 mm to its
