@@ -111,7 +111,7 @@ module.exports = [{
         await tab.close();
 
         // The next build changes a file: the build's own step gives the worker a new version.
-        fs.appendFileSync(path.join(site, 'style.css'), '\nhtml { --test-build: 2; }\n');
+        fs.appendFileSync(path.join(site, 'nazorio.css'), '\nhtml { --test-build: 2; }\n');
         const files = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[([^\]]*)\]/)[1].match(/'[^']+'/g).map((f) => f.slice(1, -1));
         execFileSync('cmake', ['-DTEMPLATE=' + path.join(SOURCE, 'sw.js'), '-DPAGE=' + site, '-DFILES=' + files.join('|'),
           '-P', path.join(SOURCE, 'ServiceWorker.cmake')]);

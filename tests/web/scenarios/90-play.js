@@ -298,7 +298,7 @@ module.exports = [{
       // The browser's own look for an icon, which the page does not name, is its only 404.
       const own = server.requests.filter((r) => r !== '/favicon.ico');
       for (const r of own) assert.ok(fs.existsSync(path.join(path.dirname(PAGE), r)), r);
-      assert.ok(own.includes('/play.js'));
+      assert.ok(own.includes('/nazorio.js'));
       // The page itself never loads the QR encoder (the service worker keeps it for the teacher).
       const loadsQr = () => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/qr.js'));
       assert.equal(await tab.evaluate(loadsQr), false, 'the QR encoder only for the teacher\'s link');
