@@ -30,7 +30,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Every code page 932 character decoded once: index = byte (single) or lead*256+trail.
 struct DecodeTable {
     std::array<char32_t, 256> single{};
-    std::vector<char32_t> pairs = std::vector<char32_t>(65536, 0);
+    codec::PairTable pairs{};
 
     DecodeTable() {
         codec::FillDecodeTable(single, pairs);
@@ -67,8 +67,8 @@ std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     return len;
 }
 
-std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& single, const std::vector<char32_t>& pairs) {
-    std::vector<std::uint16_t> bytes(0x10000, kNoBytes);
+void BytesByDecoding(const std::array<char32_t, 256>& single, const PairTable& pairs, BytesTable& bytes) {
+    bytes.fill(kNoBytes);
     const auto take = [&bytes](char32_t c, unsigned value) {
         if (c <= 0xFFFF && bytes[c] == kNoBytes) bytes[c] = static_cast<std::uint16_t>(value);
     };
@@ -77,7 +77,6 @@ std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& sing
         if (!IsLeadByte(static_cast<unsigned char>(b)) && single[b] != 0) take(single[b], b);
     for (unsigned pair = 0x8100; pair < 0x10000; ++pair)
         if (IsLeadByte(static_cast<unsigned char>(pair >> 8)) && pairs[pair] != 0) take(pairs[pair], pair);
-    return bytes;
 }
 
 }  // namespace codec

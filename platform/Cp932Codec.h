@@ -8,14 +8,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace nazorio::text::codec {
 
+// Tables over every byte pair and every character of the basic plane are arrays, not
+// vectors: a vector of 65,536 built element by element cost the browser's first puzzle
+// milliseconds, where an array is zeroed at once.
+using PairTable = std::array<char32_t, 0x10000>;
+using BytesTable = std::array<std::uint16_t, 0x10000>;
+
 // The converter's own decoding of every single byte that is no lead byte (`single`,
 // 256 entries) and of every lead byte + trail byte 0x40..0xFC (`pairs`, indexed
-// lead*256+trail, 65536 entries); 0 where it decodes nothing. Other entries stay as given.
-void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs);
+// lead*256+trail); 0 where it decodes nothing. Other entries stay as given.
+void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs);
 
 // UTF-8 -> code page 932 appended to `out`; false at the first sequence that does not
 // convert, with its offset in `failedAt`.
@@ -25,7 +30,7 @@ bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt);
 // single byte, then the first byte pair, in byte order, that decodes to it; 0xFFFF where
 // none does. The table-built converter stores only where iconv's encoding differs.
 constexpr std::uint16_t kNoBytes = 0xFFFF;
-std::vector<std::uint16_t> BytesByDecoding(const std::array<char32_t, 256>& single, const std::vector<char32_t>& pairs);
+void BytesByDecoding(const std::array<char32_t, 256>& single, const PairTable& pairs, BytesTable& bytes);
 
 // One UTF-8 sequence at s[i]: its length, 0 when malformed; the character in c.
 std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Cp932.h"
 #include "Cp932Codec.h"
@@ -85,7 +86,7 @@ void DecodeRun(Iconv& cv, std::string_view codes, std::size_t width, char32_t* d
 
 }  // namespace
 
-void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) {
+void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs) {
     Iconv cv("UTF-32LE", "CP932");
     std::string bytes;
     std::vector<unsigned char> which;

@@ -2,6 +2,7 @@
 // from this machine's iconv. Run by the build; its output is never edited or committed.
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ unsigned EncodeOne(char32_t c) {
 
 int main() {
     std::array<char32_t, 256> single{};
-    std::vector<char32_t> pairs(65536, 0);
-    codec::FillDecodeTable(single, pairs);
+    const auto pairs = std::make_unique<codec::PairTable>();
+    codec::FillDecodeTable(single, *pairs);
 
     std::vector<unsigned> singles(single.begin(), single.end());
     std::vector<unsigned> leads;
@@ -43,21 +44,22 @@ int main() {
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
         if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
         leads.push_back(lead);
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) pairValues.push_back(pairs[lead * 256 + trail]);
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) pairValues.push_back((*pairs)[lead * 256 + trail]);
     }
     for (unsigned v : singles) if (v > 0xFFFF) return 1;
     for (unsigned v : pairValues) if (v > 0xFFFF) return 1;
 
     // Encoding is decoding reversed but for these characters. Code page 932 has nothing
     // outside the basic plane, so those code points are not tried.
-    const std::vector<std::uint16_t> reversed = codec::BytesByDecoding(single, pairs);
+    const auto reversed = std::make_unique<codec::BytesTable>();
+    codec::BytesByDecoding(single, *pairs, *reversed);
     std::vector<unsigned> codes;
     std::vector<unsigned> encoded;
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         const unsigned bytes = EncodeOne(c);
         if (bytes > 0xFFFF) return 1;
-        if (bytes == reversed[c]) continue;
+        if (bytes == (*reversed)[c]) continue;
         codes.push_back(c);
         encoded.push_back(bytes);
     }

@@ -2,6 +2,7 @@
 // without a "CP932" converter.
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "Cp932.h"
 #include "Cp932Codec.h"
@@ -14,7 +15,7 @@ namespace {
 static_assert(std::size(kEncodeExceptionCodes) == std::size(kEncodeExceptionBytes));
 static_assert(std::size(kPairs) == std::size(kLeads) * kTrailCount);
 
-void FillRawTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) {
+void FillRawTable(std::array<char32_t, 256>& single, PairTable& pairs) {
     for (std::size_t b = 0; b < 256; ++b)
         if (!IsLeadByte(static_cast<unsigned char>(b))) single[b] = kSingle[b];
     for (std::size_t l = 0; l < std::size(kLeads); ++l)
@@ -24,26 +25,29 @@ void FillRawTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pair
 
 // iconv's bytes for every character of the basic plane: decoding reversed, then the
 // characters where iconv chose otherwise.
-std::vector<std::uint16_t> MakeEncodeTable() {
-    std::array<char32_t, 256> single{};
-    std::vector<char32_t> pairs(65536, 0);
-    FillRawTable(single, pairs);
-    std::vector<std::uint16_t> bytes = BytesByDecoding(single, pairs);
-    for (std::size_t i = 0; i < std::size(kEncodeExceptionCodes); ++i) bytes[kEncodeExceptionCodes[i]] = kEncodeExceptionBytes[i];
-    return bytes;
-}
+struct EncodeTable {
+    BytesTable bytes;
 
-const std::vector<std::uint16_t>& EncodeTable() {
-    static const std::vector<std::uint16_t> table = MakeEncodeTable();
-    return table;
+    EncodeTable() {
+        std::array<char32_t, 256> single{};
+        const auto pairs = std::make_unique<PairTable>();  // 256 KB, too large for the stack
+        FillRawTable(single, *pairs);
+        BytesByDecoding(single, *pairs, bytes);
+        for (std::size_t i = 0; i < std::size(kEncodeExceptionCodes); ++i) bytes[kEncodeExceptionCodes[i]] = kEncodeExceptionBytes[i];
+    }
+};
+
+const BytesTable& Bytes() {
+    static const EncodeTable table;
+    return table.bytes;
 }
 
 }  // namespace
 
-void FillDecodeTable(std::array<char32_t, 256>& single, std::vector<char32_t>& pairs) { FillRawTable(single, pairs); }
+void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs) { FillRawTable(single, pairs); }
 
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
-    const std::vector<std::uint16_t>& table = EncodeTable();
+    const BytesTable& table = Bytes();
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
         const std::size_t len = DecodeUtf8At(utf8, i, c);
