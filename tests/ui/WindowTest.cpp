@@ -1,4 +1,5 @@
 // The main window as it starts, its keyboard order, its error report and its closing.
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <stdexcept>
 
@@ -246,6 +247,22 @@ TEST_F(WindowTest, TheGradeBoxServesTheKanjiKindAndTheLaterKanjiShowUnderThePrev
     EXPECT_EQ(form->ReadWorksheetSettings().KanjiGrade, 0) << "the grade is for the kanji kind only";
     form->btnPreviewClick();
     EXPECT_EQ(form->lblLaterKanji->text(), QString());
+}
+
+// The window's face stands in as the application's font only while the controls are
+// built: the dialogs find the desktop's font, and take the desktop's next one up when its
+// theme changes, as they would had the application's font never been set.
+TEST_F(WindowTest, TheApplicationsFontStaysTheDesktopsAndFollowsItsTheme) {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+    EXPECT_NE(form->font(), desktop) << "else the test could not tell the two apart";
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) EXPECT_EQ(edit->font(), form->font());
+
+    QGuiApplication::setFont(form->font());
+    QEvent themeChange(QEvent::ThemeChange);
+    ASSERT_NE(form->windowHandle(), nullptr);
+    QCoreApplication::sendEvent(form->windowHandle(), &themeChange);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
 }
 
 // The grade boxes measure a caption in the window's size only and scale that width down
