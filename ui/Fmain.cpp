@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -216,7 +217,17 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent) : QWidget(
     setWindowTitle(QStringLiteral("ナゾリオ"));
     setFont(FaceFont(PGothicFace, 12));
     resize(kClientWidth, kClientHeight);
-    CreateControls();
+    {
+        // Every QLineEdit lays its still empty text out in the application's font inside
+        // its constructor, before it can take the window's: with Qt's default face that
+        // loads a font engine (DejaVu Sans) that the window never draws with. While the
+        // controls are built the window's face is the application's; the controls take
+        // the window's font as before, and the dialogs find the application's font as it was.
+        const QFont applicationFont = QGuiApplication::font();
+        QGuiApplication::setFont(font());
+        CreateControls();
+        QGuiApplication::setFont(applicationFont);
+    }
     SetTabOrder();
     ConnectHandlers();
     memWordList->setFocus();
@@ -408,6 +419,14 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() { Sheet.Puzzle.reset(); }
+
+// Once the application's font has been set, Qt no longer takes the desktop's font up when
+// the desktop's theme changes; the window does that in its place, as Qt would.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ThemeChange)
+        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    return QWidget::event(event);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     Guarded([this] { FormClose(); });

@@ -143,6 +143,7 @@ public:
     QCheckBox* cbPhraseFit;     // "マスを合わせる": a preview chooses the grid and shows it in the size controls
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -4,9 +4,38 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace nazorio {
+
+// The face a caption is drawn in within `room` pixels: `face` itself where the caption
+// fits or `face` has no pixel size above 10, else the largest size down to 10 pixels at
+// which it fits, else 10 pixels.
+//
+// Only `face` is measured for certain, as the window already has its font engine; a
+// smaller size is measured only where the width scaled down from that measurement leaves
+// it in doubt, so that no engine is made just to be measured. The doubt allowed: each
+// glyph's advance may differ from its design advance scaled to the size by up to 0.6
+// pixels (hinting rounds it to a whole pixel, by at most half a pixel, measured over the
+// kana, kanji and Latin of IPAPGothic and Noto Sans CJK JP), and each total is rounded.
+inline QFont CaptionFace(QFont face, const QString& caption, int room) {
+    constexpr int kSmallest = 10;
+    const int largest = face.pixelSize();
+    if (largest <= kSmallest) return face;
+    const int measured = QFontMetrics(face).horizontalAdvance(caption);
+    if (measured <= room) return face;
+    const qreal slack = 0.6 * qreal(caption.size());
+    const qreal designAtLargest = measured - 0.5 - slack;
+    for (int pixels = largest - 1; pixels > kSmallest; --pixels) {
+        face.setPixelSize(pixels);
+        const qreal atLeast = designAtLargest * pixels / largest - slack - 0.5;
+        if (atLeast <= room && QFontMetrics(face).horizontalAdvance(caption) <= room) return face;
+    }
+    face.setPixelSize(kSmallest);
+    return face;
+}
 
 class TGradeBox : public QComboBox {
 public:
@@ -31,12 +60,7 @@ protected:
         painter.drawPolygon(arrow, 3);
 
         const QRect textArea(2, 0, arrowLeft - 3, height());
-        QFont face = font();
-        for (int pixels = face.pixelSize(); pixels > 9; --pixels) {
-            face.setPixelSize(pixels);
-            if (QFontMetrics(face).horizontalAdvance(currentText()) <= textArea.width()) break;
-        }
-        painter.setFont(face);
+        painter.setFont(CaptionFace(font(), currentText(), textArea.width()));
         painter.setPen(palette().color(group, QPalette::Text));
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, currentText());
         if (hasFocus()) {

@@ -1,9 +1,11 @@
 // The main window as it starts, its keyboard order, its error report and its closing.
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <stdexcept>
 
 #include "EventCounter.h"
 #include "Generation.h"
+#include "GradeBox.h"
 #include "MessageOf.h"
 #include "RecordingCanvas.h"
 #include "WindowFixture.h"
@@ -245,6 +247,54 @@ TEST_F(WindowTest, TheGradeBoxServesTheKanjiKindAndTheLaterKanjiShowUnderThePrev
     EXPECT_EQ(form->ReadWorksheetSettings().KanjiGrade, 0) << "the grade is for the kanji kind only";
     form->btnPreviewClick();
     EXPECT_EQ(form->lblLaterKanji->text(), QString());
+}
+
+// The window's face stands in as the application's font only while the controls are
+// built: the dialogs find the desktop's font, and take the desktop's next one up when its
+// theme changes, as they would had the application's font never been set.
+TEST_F(WindowTest, TheApplicationsFontStaysTheDesktopsAndFollowsItsTheme) {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+    EXPECT_NE(form->font(), desktop) << "else the test could not tell the two apart";
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) EXPECT_EQ(edit->font(), form->font());
+
+    QGuiApplication::setFont(form->font());
+    QEvent themeChange(QEvent::ThemeChange);
+    ASSERT_NE(form->windowHandle(), nullptr);
+    QCoreApplication::sendEvent(form->windowHandle(), &themeChange);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+}
+
+// The grade boxes measure a caption in the window's size only and scale that width down
+// to rule smaller sizes out; the size chosen is the one that measuring every size from
+// the largest down to 10 pixels gives, also where the room lies on a size's very edge.
+TEST_F(WindowTest, TheGradeBoxesCaptionSizeIsTheOneMeasuringEverySizeGives) {
+    const auto measuringEverySize = [](QFont face, const QString& caption, int room) {
+        for (int pixels = face.pixelSize(); pixels > 9; --pixels) {
+            face.setPixelSize(pixels);
+            if (QFontMetrics(face).horizontalAdvance(caption) <= room) break;
+        }
+        return face;
+    };
+    const QStringList captions = {"指定なし", "横書き", "縦書き", "1年", "6年", "Kanji grade"};
+    QSet<int> sizesChosen;
+    for (const int largest : {9, 10, 11, 12, 14}) {
+        QFont face = form->font();
+        face.setPixelSize(largest);
+        for (const QString& caption : captions) {
+            for (int room = 0; room <= 80; ++room) {
+                const QFont expected = measuringEverySize(face, caption, room);
+                EXPECT_EQ(CaptionFace(face, caption, room).pixelSize(), expected.pixelSize())
+                    << caption.toStdString() << " at " << largest << " px in " << room << " px";
+                sizesChosen.insert(expected.pixelSize());
+            }
+        }
+    }
+    EXPECT_EQ(sizesChosen, (QSet<int>{9, 10, 11, 12, 13, 14})) << "every way out was compared";
+
+    QFont points = form->font();
+    points.setPointSize(9);
+    EXPECT_EQ(CaptionFace(points, "指定なし", 5), points) << "a face sized in points is drawn as it is";
 }
 
 TEST_F(WindowTest, ACharacterCodePage932LacksStopsReadingTheSettings) {
