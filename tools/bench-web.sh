@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-echo "the page's script (the core with its wasm inside, then the page's scripts) $(wc -c < build/web/page/nazorio.js) bytes, its style sheet $(wc -c < build/web/page/nazorio.css) bytes"
+echo "core (wasm inside its script) $(wc -c < build/web/page/nazorio-core.js) bytes, the page's script $(wc -c < build/web/page/nazorio.js) bytes, its style sheet $(wc -c < build/web/page/nazorio.css) bytes"
 echo "the page's faces, fetched for the sheets that need them:" $(cd build/web/page/faces && for f in *.woff2; do echo "$f $(wc -c < "$f") bytes;"; done)
 NAZORIO_PAGE=build/web/page/index.html node bench/web/preview-speed.js
 NAZORIO_PAGE=build/web/page/index.html node bench/web/repeat-visit.js

@@ -1,5 +1,5 @@
 // ナゾリオ in the browser: the form, the preview, printing, links and word-list files.
-// Generation and the page layout run in the core (the script before this one); this reads
+// Generation and the page layout run in the core (nazorio-core.js); this script reads
 // the form, calls the core and draws the operations the core's renderer records.
 'use strict';
 

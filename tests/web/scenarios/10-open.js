@@ -26,7 +26,7 @@ module.exports = [{
     assert.deepEqual(page.errors, [], 'no script error and no blocked content');
 
     await check('no request leaves the machine', 'requests', () => {
-      assert.ok(page.requests.some((url) => url.endsWith('/nazorio.js')), 'the engine reports the page\'s own requests');
+      assert.ok(page.requests.some((url) => url.endsWith('/nazorio-core.js')), 'the engine reports the page\'s own requests');
       for (const url of page.requests) assert.match(url, /^(file|data|about):/, url);
     });
     await page.close();
