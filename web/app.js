@@ -356,13 +356,16 @@
   function phraseOfForm() {
     return { text: form.phrase.value, columns: selectedIndex('phraseOrder'), fit: form.fit.checked ? 1 : 0 };
   }
+  // A grid size in both size pairs, box and slider; a null leaves its pair as it is.
+  function showGridSize(cols, rows) {
+    for (const [n, box, range] of [[cols, form.cols, form.colsRange], [rows, form.rows, form.rowsRange]]) {
+      if (n !== null) { box.value = n; range.value = n; }
+    }
+  }
   // A fitted grid's size in the form's size boxes, and in the request kept with the puzzle.
   function showFittedSize(request) {
     const size = call('nazorio_grid_size', ['number'], [session]);
-    for (const [box, range, n] of [[form.cols, form.colsRange, size.cols], [form.rows, form.rowsRange, size.rows]]) {
-      box.value = n;
-      range.value = n;
-    }
+    showGridSize(size.cols, size.rows);
     request[1] = size.cols;
     request[2] = size.rows;
   }
@@ -606,9 +609,7 @@
   function readFragment() {
     const link = NazorioLink.parse(location.hash);
     if (link.kind !== null) setSelected('kind', link.kind);
-    for (const [n, box, range] of [[link.cols, form.cols, form.colsRange], [link.rows, form.rows, form.rowsRange]]) {
-      if (n !== null) { box.value = n; range.value = n; }
-    }
+    showGridSize(link.cols, link.rows);
     if (link.dirs !== null) DIRECTIONS.forEach((d, i) => { form[d].checked = link.dirs[i]; });
     if (link.number !== null && strToInt(link.number) !== null) { form.number.value = link.number; state.printNo = strToInt(link.number); }
     if (link.grade !== null) form.grade.value = String(link.grade);

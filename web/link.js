@@ -112,13 +112,21 @@
     return parts.join('&');
   }
 
+  // The address `href` with a fragment that opens the play view: mode=play, once.
+  function playLink(href) {
+    const hash = href.indexOf('#');
+    const base = hash < 0 ? href : href.slice(0, hash);
+    const parts = hash < 0 ? [] : href.slice(hash + 1).split('&').filter((p) => p !== '' && !p.startsWith('mode='));
+    return base + '#' + parts.concat('mode=play').join('&');
+  }
+
   // The words a link asks for, decoded, before the core is there: what the page fetches
   // faces for while it loads.
   function wantedText(fragment) {
     return decode(String(fragment).slice(0, 1 << 16)) || '';
   }
 
-  const link = { KINDS, DIRECTIONS, MAX_TEXT, decode, parse, write, wantedText };
+  const link = { KINDS, DIRECTIONS, MAX_TEXT, decode, parse, write, playLink, wantedText };
   if (typeof module === 'object' && module.exports) module.exports = link;
   else root.NazorioLink = link;
 })(typeof window !== 'undefined' ? window : globalThis);

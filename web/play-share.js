@@ -13,14 +13,6 @@
   const qrBox = $('playQr');
   const qrMessage = $('playQrMessage');
 
-  // The link of `href` that opens the play view: its fragment with mode=play, once.
-  function playLinkOf(href) {
-    const hash = href.indexOf('#');
-    const base = hash < 0 ? href : href.slice(0, hash);
-    const parts = hash < 0 ? [] : href.slice(hash + 1).split('&').filter((p) => p !== '' && !p.startsWith('mode='));
-    return base + '#' + parts.concat('mode=play').join('&');
-  }
-
   let encoder = null;
   function whenEncoder() {
     if (!encoder) {
@@ -63,7 +55,7 @@
   }
 
   function refresh() {
-    const link = playLinkOf(location.href);
+    const link = NazorioLink.playLink(location.href);
     field.value = link;
     copied.textContent = '';
     $('playLocal').hidden = location.protocol !== 'file:';
