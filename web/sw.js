@@ -13,12 +13,33 @@ const PREFIX = 'nazorio ' + self.registration.scope + ' ';
 const CACHE = PREFIX + VERSION;
 
 // All of one build or nothing: addAll keeps no file unless every one came, and asks the
-// server past the HTTP cache, which may still hold an older build's copy.
+// server past the HTTP cache, which may still hold an older build's copy. A host that
+// sends index.html on to the folder leaves a redirected response, which a browser refuses
+// for a navigation: the page is kept as a response of its own.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
-    .catch((error) => caches.delete(CACHE).then(() => { throw error; })));
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))
+      .then(() => cache.match('index.html'))
+      .then((page) => page && page.redirected && cache.put('index.html',
+        new Response(page.body, { status: page.status, statusText: page.statusText, headers: page.headers }))))
+    .catch((error) => caches.delete(CACHE).then(() => { throw error; }))
+    .then(() => addRoutes(event)));
 });
+
+// Where the browser knows routes (Chromium), it answers this build's files from its cache
+// itself, without starting the worker, which a repeat visit otherwise waits for; a file the
+// cache lacks goes to the network, as the fetch handler below would send it. Refused
+// routes cost nothing: the handler answers the same.
+function addRoutes(event) {
+  if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') return null;
+  try {
+    const file = (f) => new URLPattern({ pathname: f.replace(/[\\:*?+(){}]/g, '\\$&'), search: '', baseURL: self.registration.scope });
+    return event.addRoutes(FILES.map((f) => ({ condition: { urlPattern: file(f), requestMethod: 'GET' }, source: { cacheName: CACHE } })))
+      .catch(() => null);
+  } catch (error) {
+    return null;
+  }
+}
 
 // This worker waits until no page of the older build is open, so an open page never
 // mixes the two; once it takes over, the older build's files go.
@@ -29,18 +50,12 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page's own files from the cache, anything else from the network. The folder itself
-// is the page, and a query names no other file. A host that sends index.html on to the
-// folder left a redirected response, which a browser refuses for a navigation: its body
-// goes out as a response of its own.
+// is the page, and a query names no other file.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const scope = self.registration.scope;
   if (request.method !== 'GET' || !request.url.startsWith(scope)) return;
   const path = request.url.split(/[?#]/)[0];
   const key = request.mode === 'navigate' && path === scope ? scope + 'index.html' : request;
-  event.respondWith(caches.match(key, { cacheName: CACHE, ignoreSearch: true }).then((kept) => {
-    if (!kept) return fetch(request);
-    if (!kept.redirected) return kept;
-    return new Response(kept.body, { status: kept.status, statusText: kept.statusText, headers: kept.headers });
-  }));
+  event.respondWith(caches.match(key, { cacheName: CACHE, ignoreSearch: true }).then((kept) => kept || fetch(request)));
 });

@@ -1,7 +1,9 @@
 // A repeat visit through the service worker, in headless Chromium with the page served on
 // 127.0.0.1: open to first preview (a link with seed and words) when the worker answers
 // every file from its cache, against a first visit (a fresh profile each, no worker yet,
-// every file from the server). Times are taken inside the page, as in preview-speed.js.
+// every file from the server), and with the worker stopped before each visit, as it is
+// when a teacher comes back the next day (Chromium stops an idle worker after some 30 s).
+// Times are taken inside the page, as in preview-speed.js.
 'use strict';
 
 const { launchChromium } = require('../../tests/web/chromium');
@@ -13,7 +15,14 @@ const fmt = (xs) => 'median ' + median(xs).toFixed(1) + ' ms, min ' + Math.min(.
 const link = (i) => 'kind=hiragana&cols=15&rows=15&seed=' + (i + 1) + '&words=りんご,みかん,ぶどう,いちご';
 
 // Open to first preview in a new tab of `context`; whether the worker served the page.
-async function visit(context, url) {
+async function visit(context, url, { stopWorkers = false } = {}) {
+  if (stopWorkers) {
+    const other = await context.newPage();
+    const devtools = await other.createCDPSession();
+    await devtools.send('ServiceWorker.enable');
+    await devtools.send('ServiceWorker.stopAllWorkers');
+    await other.close();
+  }
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForSelector('html[data-ready="1"]');
@@ -58,6 +67,14 @@ async function visit(context, url) {
     const asked = server.requests.slice(fromServer).filter((r) => r !== '/sw.js');
     console.log('repeat visit through the service worker, open to first preview (15 x 15 hiragana): ' + fmt(repeat) +
       ' (target: under 150 ms); files asked of the server on such a visit: ' + (asked.length ? asked.join(' ') : 'none'));
+
+    const stopped = [];
+    for (let i = 0; i < RUNS; ++i) {
+      const v = await visit(context, server.url(link(i)), { stopWorkers: true });
+      if (!v.worker) throw new Error('a repeat visit had no worker');
+      stopped.push(v.ms);
+    }
+    console.log('repeat visit, the worker stopped before it: ' + fmt(stopped));
   } finally {
     await browser.close();
     await server.close();
