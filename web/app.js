@@ -107,8 +107,10 @@
   }
 
   // A face is installed when text in it measures otherwise than in both generic fallbacks.
+  // Latin letters tell as well as kana (a Japanese face has both, and the two generics
+  // differ), without the generics' long search for a face with kana.
   function isInstalled(face) {
-    const sample = 'あいうアイウ漢字字MWil';
+    const sample = 'MWil';
     return ['monospace', 'serif'].some((generic) => {
       measure.font = '40px ' + generic;
       const plain = measure.measureText(sample).width;

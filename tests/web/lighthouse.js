@@ -1,6 +1,7 @@
-// lighthouse.js: Lighthouse's audit of the page served on 127.0.0.1, in Debian's Chromium,
-// as a phone (its default) and as a desktop. Accessibility and best practices must score
-// 100 in both; performance and its metrics are printed. Exits 1 with the failing audits.
+// lighthouse.js: Lighthouse's audit of the page served on 127.0.0.1, compressed as the
+// README's servers send it, in Debian's Chromium, as a phone (its default) and as a
+// desktop. Accessibility and best practices must score 100 in both; performance and its
+// metrics are printed. Exits 1 with the failing audits.
 'use strict';
 
 const { serve } = require('./serve');
@@ -23,7 +24,7 @@ async function audit(url, formFactor) {
 }
 
 async function main() {
-  const server = await serve();
+  const server = await serve(undefined, { gzip: true });
   let failed = false;
   try {
     for (const formFactor of ['mobile', 'desktop']) {

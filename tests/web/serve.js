@@ -1,12 +1,14 @@
 // The page's folder served over http on 127.0.0.1, as a school's static server would
 // serve it: what a service worker, an install check or an audit needs and file: lacks.
 // `offline` makes every request fail as if the network were gone, so that only what a
-// service worker kept can answer. `pretty` sends /index.html on to / as some static hosts do.
+// service worker kept can answer. `pretty` sends /index.html on to / as some static hosts do;
+// `gzip` compresses text for a browser that accepts it, as the README's servers are set up.
 'use strict';
 
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { PAGE } = require('./page');
 
 const TYPES = {
@@ -21,8 +23,10 @@ const TYPES = {
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
 };
+// What a server compresses: text and WebAssembly; the faces and icons are compressed already.
+const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg', '.txt']);
 
-async function serve(folder = path.dirname(PAGE), { pretty = false } = {}) {
+async function serve(folder = path.dirname(PAGE), { pretty = false, gzip = false } = {}) {
   const root = path.resolve(folder);
   const requests = [];
   let offline = false;
@@ -45,10 +49,13 @@ async function serve(folder = path.dirname(PAGE), { pretty = false } = {}) {
       res.end('not found');
       return;
     }
-    res.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-    });
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (gzip && COMPRESSIBLE.has(path.extname(file)) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+      fs.createReadStream(file).pipe(zlib.createGzip()).pipe(res);
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
