@@ -130,6 +130,8 @@ std::string NormalizeJisForms(std::string_view utf8) {
             case 0x00A2: c = 0xFFE0; break;  // ¢ -> ￠
             case 0x00A3: c = 0xFFE1; break;  // £ -> ￡
             case 0x00AC: c = 0xFFE2; break;  // ¬ -> ￢
+            case 0x00A5: c = 0x005C; break;  // ¥ -> \ (0x5C, JIS-Roman's yen, saved so in any case)
+            case 0x203E: c = 0x007E; break;  // ‾ -> ~ (0x7E, JIS-Roman's overline, likewise)
             default: break;
         }
         AppendUtf8(out, c);

@@ -31,8 +31,9 @@ inline std::size_t CharLengthAt(std::string_view s, std::size_t i) {
 // (0x80 -> U+0080, 0xA0/0xFD-0xFF -> U+F8F0-U+F8F3, an undefined pair -> U+30FB).
 std::string Cp932ToUtf8(std::string_view cp932);
 
-// The JIS-style forms that Linux input methods type (〜 − ‖ — ¢ £ ¬) become the
-// ones code page 932 holds (～ － ∥ ― ￠ ￡ ￢), so they survive a round trip.
+// The JIS-style forms that Linux input methods type (〜 − ‖ — ¢ £ ¬), and JIS-Roman's
+// yen and overline (¥ ‾), become the ones code page 932 holds (～ － ∥ ― ￠ ￡ ￢ \ ~), so
+// they survive a round trip.
 std::string NormalizeJisForms(std::string_view utf8);
 
 struct EncodeFailure {

@@ -96,6 +96,11 @@ TEST(Cp932, WordFilesDecodeToTextThatSavesAndLoadsUnchanged) {
     EXPECT_EQ(DecodeWordFile(*Utf8ToCp932(DecodeWordFile("りんご〜\n"))), DecodeWordFile("りんご〜\n"));
     // A second byte-order mark vanished from the window's copy but not the command's.
     EXPECT_EQ(DecodeWordFile(std::string_view("\xEF\xBB\xBF\xEF\xBB\xBF\x0E\x00", 8)), std::string("\x0E\x00", 2));
+    // "¥" and "‾" from a UTF-16 or UTF-8 file were saved as 0x5C and 0x7E and came back as "\" and "~".
+    const std::string yen = DecodeWordFile(std::string_view("\xFE\xFF\x00\xA5\x00\x24\xFF\x63", 8));
+    EXPECT_EQ(yen, "\\$｣");
+    EXPECT_EQ(DecodeWordFile(*Utf8ToCp932(yen)), yen);
+    EXPECT_EQ(DecodeWordFile("a‾b\n"), "a~b\n");
 }
 
 }  // namespace
