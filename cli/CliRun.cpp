@@ -94,8 +94,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // puzzle of a set is the puzzle a run without --count gives.
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
     const int count = options.count.value_or(1);
-    std::vector<Puzzle> puzzles =
-        options.fit ? FitPuzzleSet(settings, random, count) : GeneratePuzzleSet(settings, random, count);
+    std::vector<Puzzle> puzzles = MakePuzzleSet(settings, options.fit, random, count);
     out << (options.count ? PuzzleSetJson(puzzles, settings.KanjiGrade) : PuzzleJson(puzzles.front(), settings.KanjiGrade));
     const bool completed = puzzles.back().Completed();
 

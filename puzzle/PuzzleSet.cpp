@@ -48,4 +48,8 @@ std::vector<Puzzle> FitPuzzleSet(WorksheetSettings& settings, RandomSource& rand
     return CompleteSet(std::move(first.puzzle), settings, random, count);
 }
 
+std::vector<Puzzle> MakePuzzleSet(WorksheetSettings& settings, bool fit, RandomSource& random, int count) {
+    return fit ? FitPuzzleSet(settings, random, count) : GeneratePuzzleSet(settings, random, count);
+}
+
 }  // namespace nazorio

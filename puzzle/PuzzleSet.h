@@ -21,4 +21,9 @@ std::vector<Puzzle> GeneratePuzzleSet(const WorksheetSettings& settings, RandomS
 // others are made on that grid, which `settings` then holds.
 std::vector<Puzzle> FitPuzzleSet(WorksheetSettings& settings, RandomSource& random, int count);
 
+// The set a request asks for (PuzzleRequest::fit): FitPuzzleSet when the grid is fitted
+// to the phrase, else GeneratePuzzleSet; `settings` holds the grid the set was made on.
+// The window (a set of one), the command and the page all choose through it.
+std::vector<Puzzle> MakePuzzleSet(WorksheetSettings& settings, bool fit, RandomSource& random, int count);
+
 }  // namespace nazorio

@@ -23,7 +23,6 @@
 #include "Application.h"
 #include "BuildInfo.h"
 #include "Fonts.h"
-#include "Generation.h"
 #include "GenerationWarning.h"
 #include "GradeBox.h"
 #include "Glyphs.h"
@@ -458,13 +457,9 @@ void TForm1::edtTateMasuChange() { GridSizeEdited(edtTateMasu, sbTateMasu); }
 const Puzzle& TForm1::GeneratePuzzle() {
     const PuzzleRequest request = ReadRequest(true);
     WorksheetSettings settings = SettingsOf(request);
-    if (request.fit) {
-        // The command's class set of one: the settings come back with the grid chosen.
-        Sheet.Puzzle = std::move(FitPuzzleSet(settings, *Random, 1).front());
-        ShowGridSize(settings.YokoMasu, settings.TateMasu);
-    } else {
-        Sheet.Puzzle = nazorio::GeneratePuzzle(settings, *Random);
-    }
+    // The command's class set of one: a fitted grid comes back in the settings.
+    Sheet.Puzzle = std::move(MakePuzzleSet(settings, request.fit, *Random, 1).front());
+    if (request.fit) ShowGridSize(settings.YokoMasu, settings.TateMasu);
     ShowLaterKanji(QString::fromStdString(LaterKanjiMessage(Sheet.Puzzle->Words(), settings.KanjiGrade)));
     if (Sheet.Puzzle->Warning()) ShowWarningBox(this, QString::fromStdString(WarningText(*Sheet.Puzzle->Warning())));
     return *Sheet.Puzzle;

@@ -71,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 
 // New puzzles, made exactly as nazorio-cli makes them: the settings from the same
 // request, one SeededRandom from the decimal seed for the whole set, and the set by
-// GeneratePuzzleSet (FitPuzzleSet when the grid is fitted to a phrase). One puzzle
+// MakePuzzleSet (fitted when the grid is fitted to a phrase). One puzzle
 // answers with its JSON; a set (count 2..40) with the array of theirs, as `nazorio-cli
 // --count`; a warning ends the set with its puzzle.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
@@ -98,8 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols
     if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
 
     SeededRandom random(seed);
-    std::vector<Puzzle> set =
-        request.fit ? FitPuzzleSet(settings, random, count) : GeneratePuzzleSet(settings, random, count);
+    std::vector<Puzzle> set = MakePuzzleSet(settings, request.fit, random, count);
     // The sheets are laid out on the grid the puzzles were made on: a fitted one is fixed now.
     request.cols = settings.YokoMasu;
     request.rows = settings.TateMasu;
