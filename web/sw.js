@@ -33,9 +33,11 @@ self.addEventListener('install', (event) => {
 function addRoutes(event) {
   if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') return null;
   try {
-    const file = (f) => new URLPattern({ pathname: f.replace(/[\\:*?+(){}]/g, '\\$&'), search: '', baseURL: self.registration.scope });
-    return event.addRoutes(FILES.map((f) => ({ condition: { urlPattern: file(f), requestMethod: 'GET' }, source: { cacheName: CACHE } })))
-      .catch(() => null);
+    const file = (f) => new URLPattern({
+      pathname: f.replace(/[\\:*?+(){}]/g, '\\$&'), search: '', baseURL: self.registration.scope,
+    });
+    const routes = FILES.map((f) => ({ condition: { urlPattern: file(f), requestMethod: 'GET' }, source: { cacheName: CACHE } }));
+    return event.addRoutes(routes).catch(() => null);
   } catch (error) {
     return null;
   }
