@@ -294,7 +294,8 @@ module.exports = [{
       }
       await tab.click('#playRestart');
       await tab.click('#playRestartYes');
-      assert.deepEqual(server.requests.slice(loaded), [], 'no request during the game');
+      // The browser's own look for a newer worker (Firefox makes one at times) is not the game's.
+      assert.deepEqual(server.requests.slice(loaded).filter((r) => r !== '/sw.js'), [], 'no request during the game');
       // The browser's own look for an icon, which the page does not name, is its only 404.
       const own = server.requests.filter((r) => r !== '/favicon.ico');
       for (const r of own) assert.ok(fs.existsSync(path.join(path.dirname(PAGE), r)), r);
