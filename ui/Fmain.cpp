@@ -67,10 +67,15 @@ QStringList WindowFamilies(const char* face) {
     return standIns;
 }
 
+// Fully hinted, the captions' strokes sit on whole pixels in both directions. It is also
+// the cheaper hinting here: the faces' own hints take less than half the time per glyph
+// of the light auto-hinter that the desktop's usual setting picks, and the first frame
+// loads each glyph twice (metrics, image).
 QFont FaceFont(const char* face, int characterHeight) {
     QFont font;
     font.setFamilies(WindowFamilies(face));
     font.setPixelSize(characterHeight);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -1,7 +1,7 @@
 // The least a Japanese Qt Widgets program costs to start on this machine: Qt's Japanese
 // texts loaded, one label of Japanese text in the face the window's controls show
-// (IPAPGothic, 12 pixels, named directly), ended after its first frame exactly as
-// `nazorio --quit-after-first-paint` ends. Timed by startup.sh beside nazorio.
+// (IPAPGothic, 12 pixels, named directly, fully hinted), ended after its first frame
+// exactly as `nazorio --quit-after-first-paint` ends. Timed by startup.sh beside nazorio.
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         QCoreApplication::installTranslator(&qtJapanese);
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferFullHinting);  // as the window's controls
     QLabel label(QStringLiteral("下のわくの中にあることばを見つけて、線でかこみましょう。"));
     label.setFont(font);
     label.resize(675, 495);
