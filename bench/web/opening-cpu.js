@@ -16,11 +16,13 @@ const RUNS = Math.max(9, Number(process.env.RUNS || 11));
 const TICK_MS = 10;  // USER_HZ is 100 on every Linux that Debian builds
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-function cpuMs(statFile) {
-  const stat = fs.readFileSync(statFile, 'utf8');
-  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return (Number(fields[11]) + Number(fields[12])) * TICK_MS;  // utime, stime
+// A process's or thread's name and the fields after it; the name may hold spaces and ')'.
+function readStat(file) {
+  const stat = fs.readFileSync(file, 'utf8');
+  const end = stat.lastIndexOf(')');
+  return { name: stat.slice(stat.indexOf('(') + 1, end), fields: stat.slice(end + 2).split(' ') };
 }
+const cpuMs = ({ fields }) => (Number(fields[11]) + Number(fields[12])) * TICK_MS;  // utime, stime
 
 // Chromium's processes (the browser's and its descendants), each with its CPU so far, and
 // the renderers' threads by name (a number at a name's end told apart from none).
@@ -28,8 +30,7 @@ function snapshot(browserPid) {
   const parent = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
-      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
-      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+      parent.set(Number(pid), Number(readStat('/proc/' + pid + '/stat').fields[1]));
     } catch { /* gone meanwhile */ }
   }
   const ours = (pid) => { for (let p = pid; p > 1; p = parent.get(p)) if (p === browserPid) return true; return false; };
@@ -39,12 +40,12 @@ function snapshot(browserPid) {
     try {
       const command = fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8');
       const type = (command.match(/--type=([a-z-]+)/) || [null, 'browser'])[1];
-      times.set(pid, { key: type, ms: cpuMs('/proc/' + pid + '/stat') });
+      times.set(pid, { key: type, ms: cpuMs(readStat('/proc/' + pid + '/stat')) });
       if (type !== 'renderer') continue;
       for (const tid of fs.readdirSync('/proc/' + pid + '/task')) {
-        const stat = fs.readFileSync('/proc/' + pid + '/task/' + tid + '/stat', 'utf8');
-        const name = Number(tid) === pid ? 'main thread' : stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')).replace(/\d+$/, '#');
-        times.set(pid + '/' + tid, { key: 'renderer: ' + name, ms: cpuMs('/proc/' + pid + '/task/' + tid + '/stat') });
+        const stat = readStat('/proc/' + pid + '/task/' + tid + '/stat');
+        const name = Number(tid) === pid ? 'main thread' : stat.name.replace(/\d+$/, '#');
+        times.set(pid + '/' + tid, { key: 'renderer: ' + name, ms: cpuMs(stat) });
       }
     } catch { /* gone meanwhile */ }
   }
