@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Paper.h"
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
+#include "output/Paper.h"
 
 namespace nazorio::cli {
 

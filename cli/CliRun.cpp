@@ -1,17 +1,17 @@
-#include "CliRun.h"
+#include "cli/CliRun.h"
 
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "BuildInfo.h"
-#include "Cp932.h"
-#include "PuzzleJson.h"
-#include "PuzzleRequest.h"
-#include "PuzzleSet.h"
-#include "RandomSource.h"
-#include "WordFile.h"
-#include "WordListText.h"
+#include "cli/WordFile.h"
+#include "generation/RandomSource.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
+#include "puzzle/PuzzleJson.h"
+#include "puzzle/PuzzleRequest.h"
+#include "puzzle/PuzzleSet.h"
 
 namespace nazorio::cli {
 namespace {

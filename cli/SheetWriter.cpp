@@ -1,10 +1,10 @@
-#include "SheetWriter.h"
+#include "cli/SheetWriter.h"
 
 #include <QGuiApplication>
 #include <memory>
 
-#include "Fonts.h"
-#include "SheetFiles.h"
+#include "output/Fonts.h"
+#include "output/SheetFiles.h"
 
 namespace nazorio::cli {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CliOptions.h"
-#include "Sheet.h"
-#include "Worksheet.h"
+#include "cli/CliOptions.h"
+#include "generation/Worksheet.h"
+#include "output/Sheet.h"
 
 namespace nazorio::cli {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CliRun.h"
-#include "SheetWriter.h"
+#include "cli/CliRun.h"
+#include "cli/SheetWriter.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,4 +1,4 @@
-#include "WordFile.h"
+#include "cli/WordFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "WordListText.h"
+#include "platform/WordListText.h"
 
 namespace nazorio::cli {
 

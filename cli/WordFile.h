@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "WordListText.h"
+#include "platform/WordListText.h"
 
 namespace nazorio::cli {
 

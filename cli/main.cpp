@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "CliOptions.h"
-#include "CliRun.h"
+#include "cli/CliOptions.h"
+#include "cli/CliRun.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CliOptions.h"
-#include "FuzzCheck.h"
+#include "cli/CliOptions.h"
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace nazorio::cli;

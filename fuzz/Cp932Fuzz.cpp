@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "Cp932.h"
-#include "FuzzCheck.h"
-#include "WordListText.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
 
 namespace {
 

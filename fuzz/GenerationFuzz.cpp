@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Fillers.h"
-#include "FuzzCheck.h"
-#include "Generation.h"
-#include "RandomSource.h"
-#include "WordCells.h"
+#include "fuzz/FuzzCheck.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/RandomSource.h"
+#include "generation/WordCells.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "FuzzCheck.h"
-#include "RecordingCanvas.h"
-#include "Renderer.h"
+#include "fuzz/FuzzCheck.h"
+#include "output/Renderer.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "CaseMapping.h"
-#include "Cp932.h"
-#include "FuzzCheck.h"
-#include "KanaMapping.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/CaseMapping.h"
+#include "platform/Cp932.h"
+#include "platform/KanaMapping.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <string>
 
-#include "Cp932.h"
-#include "ErrorReport.h"
-#include "FuzzCheck.h"
-#include "PuzzleRequest.h"
-#include "TextBoundary.h"
-#include "WordListTools.h"
-#include "WordListText.h"
-#include "WordMemo.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
+#include "puzzle/PuzzleRequest.h"
+#include "ui/ErrorReport.h"
+#include "ui/TextBoundary.h"
+#include "ui/WordListTools.h"
+#include "ui/WordMemo.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "FillerRepair.h"
+#include "generation/FillerRepair.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "Readings.h"
+#include "generation/Readings.h"
 
 namespace nazorio::filling {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FillingGrid.h"
+#include "generation/FillingGrid.h"
 
 namespace nazorio::filling {
 

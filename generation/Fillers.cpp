@@ -1,4 +1,4 @@
-#include "Fillers.h"
+#include "generation/Fillers.h"
 
 namespace nazorio {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

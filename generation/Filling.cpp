@@ -1,15 +1,15 @@
-#include "Filling.h"
+#include "generation/Filling.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
 
-#include "FillerRepair.h"
-#include "Fillers.h"
-#include "FillingGrid.h"
-#include "Readings.h"
-#include "RudeWordRepair.h"
+#include "generation/FillerRepair.h"
+#include "generation/Fillers.h"
+#include "generation/FillingGrid.h"
+#include "generation/Readings.h"
+#include "generation/RudeWordRepair.h"
 
 namespace nazorio {
 namespace filling {

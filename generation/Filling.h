@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Generation.h"
-#include "RandomSource.h"
-#include "WordCells.h"
-#include "Worksheet.h"
+#include "generation/Generation.h"
+#include "generation/RandomSource.h"
+#include "generation/WordCells.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

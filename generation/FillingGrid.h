@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CharIds.h"
-#include "Filling.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/CharIds.h"
+#include "generation/Filling.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio::filling {
 

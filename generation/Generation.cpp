@@ -1,4 +1,4 @@
-#include "Generation.h"
+#include "generation/Generation.h"
 
 #include <array>
 #include <cstdint>
@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Filling.h"
-#include "GenerationLoop.h"
-#include "KanjiGrades.h"
-#include "Placement.h"
-#include "WordCells.h"
+#include "generation/Filling.h"
+#include "generation/GenerationLoop.h"
+#include "generation/KanjiGrades.h"
+#include "generation/Placement.h"
+#include "generation/WordCells.h"
 
 namespace nazorio {
 namespace {

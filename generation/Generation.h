@@ -2,9 +2,9 @@
 // AttemptLimit attempts at hiding every word, and the filling of the remaining cells.
 #pragma once
 
-#include "Puzzle.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/Puzzle.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Generation.h"
-#include "Placement.h"
-#include "WordCells.h"
+#include "generation/Generation.h"
+#include "generation/Placement.h"
+#include "generation/WordCells.h"
 
 namespace nazorio {
 

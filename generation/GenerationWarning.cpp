@@ -1,9 +1,9 @@
-#include "GenerationWarning.h"
+#include "generation/GenerationWarning.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

@@ -1,10 +1,10 @@
-#include "KanjiGrades.h"
+#include "generation/KanjiGrades.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 namespace {

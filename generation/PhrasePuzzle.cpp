@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "CharIds.h"
-#include "Filling.h"
-#include "Generation.h"
-#include "GenerationLoop.h"
-#include "PhraseSearch.h"
+#include "generation/CharIds.h"
+#include "generation/Filling.h"
+#include "generation/Generation.h"
+#include "generation/GenerationLoop.h"
+#include "generation/PhraseSearch.h"
 
 namespace nazorio {
 namespace {

@@ -1,4 +1,4 @@
-#include "PhraseSearch.h"
+#include "generation/PhraseSearch.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio::phrase {
 

@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "generation/Placement.h"
 
 #include <algorithm>
 #include <initializer_list>

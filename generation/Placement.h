@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CharIds.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/CharIds.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

@@ -1,4 +1,4 @@
-#include "Puzzle.h"
+#include "generation/Puzzle.h"
 
 #include <stdexcept>
 #include <utility>

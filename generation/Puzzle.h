@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GenerationWarning.h"
-#include "Worksheet.h"
+#include "generation/GenerationWarning.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

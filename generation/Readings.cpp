@@ -1,4 +1,4 @@
-#include "Readings.h"
+#include "generation/Readings.h"
 
 #include <array>
 #include <bit>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "FillingGrid.h"
+#include "generation/FillingGrid.h"
 
 namespace nazorio::filling {
 

@@ -1,4 +1,4 @@
-#include "RudeWordRepair.h"
+#include "generation/RudeWordRepair.h"
 
 namespace nazorio::filling {
 namespace {

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "FillerRepair.h"
-#include "FillingGrid.h"
-#include "RudeWords.h"
+#include "generation/FillerRepair.h"
+#include "generation/FillingGrid.h"
+#include "generation/RudeWords.h"
 
 namespace nazorio::filling {
 

@@ -1,4 +1,4 @@
-#include "RudeWords.h"
+#include "generation/RudeWords.h"
 
 namespace nazorio {
 namespace {

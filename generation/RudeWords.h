@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

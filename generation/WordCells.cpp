@@ -1,8 +1,8 @@
-#include "WordCells.h"
+#include "generation/WordCells.h"
 
 #include <cstdint>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

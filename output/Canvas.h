@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "Rgb.h"
+#include "output/Rgb.h"
 
 namespace nazorio {
 

@@ -1,9 +1,9 @@
-#include "Fonts.h"
+#include "output/Fonts.h"
 
 #include <QFont>
 #include <array>
 
-#include "FaceNames.h"
+#include "output/FaceNames.h"
 
 namespace nazorio {
 namespace {

@@ -1,4 +1,4 @@
-#include "QtPainterCanvas.h"
+#include "output/QtPainterCanvas.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Cp932.h"
-#include "Fonts.h"
+#include "output/Fonts.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Canvas.h"
+#include "output/Canvas.h"
 
 class QPainter;
 

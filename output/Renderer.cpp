@@ -1,4 +1,4 @@
-#include "Renderer.h"
+#include "output/Renderer.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "Canvas.h"
-#include "Puzzle.h"
-#include "Sheet.h"
-#include "Worksheet.h"
+#include "generation/Puzzle.h"
+#include "generation/Worksheet.h"
+#include "output/Canvas.h"
+#include "output/Sheet.h"
 
 namespace nazorio {
 

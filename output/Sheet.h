@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "FaceNames.h"
-#include "Puzzle.h"
-#include "Rgb.h"
+#include "generation/Puzzle.h"
+#include "output/FaceNames.h"
+#include "output/Rgb.h"
 
 namespace nazorio {
 

@@ -1,4 +1,4 @@
-#include "SheetFiles.h"
+#include "output/SheetFiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "BuildInfo.h"
-#include "QtPainterCanvas.h"
-#include "Renderer.h"
+#include "output/QtPainterCanvas.h"
+#include "output/Renderer.h"
 
 namespace nazorio {
 namespace {

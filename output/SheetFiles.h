@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Paper.h"
-#include "Sheet.h"
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
+#include "output/Paper.h"
+#include "output/Sheet.h"
 
 namespace nazorio {
 

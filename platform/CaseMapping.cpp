@@ -1,6 +1,6 @@
-#include "CaseMapping.h"
+#include "platform/CaseMapping.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio::text {
 namespace {

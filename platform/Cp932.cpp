@@ -1,6 +1,6 @@
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
-#include "Cp932Codec.h"
+#include "platform/Cp932Codec.h"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Cp932.h"
-#include "Cp932Codec.h"
+#include "platform/Cp932.h"
+#include "platform/Cp932Codec.h"
 
 namespace nazorio::text::codec {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Cp932.h"
-#include "Cp932Codec.h"
+#include "platform/Cp932.h"
+#include "platform/Cp932Codec.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <memory>
 
-#include "Cp932.h"
-#include "Cp932Codec.h"
+#include "platform/Cp932.h"
+#include "platform/Cp932Codec.h"
 
 namespace nazorio::text::codec {
 namespace {

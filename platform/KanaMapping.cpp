@@ -1,8 +1,8 @@
-#include "KanaMapping.h"
+#include "platform/KanaMapping.h"
 
 #include <algorithm>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio::text {
 namespace {

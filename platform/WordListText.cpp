@@ -1,9 +1,9 @@
-#include "WordListText.h"
+#include "platform/WordListText.h"
 
 #include <cstdio>
 
-#include "Cp932.h"
-#include "Cp932Codec.h"
+#include "platform/Cp932.h"
+#include "platform/Cp932Codec.h"
 
 namespace nazorio::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "puzzle/Json.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "PhraseText.h"
+#include "puzzle/PhraseText.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 namespace {

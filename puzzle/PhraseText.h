@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

@@ -1,11 +1,11 @@
-#include "PuzzleJson.h"
+#include "puzzle/PuzzleJson.h"
 
 #include <functional>
 
-#include "Cp932.h"
-#include "GenerationWarning.h"
-#include "Json.h"
-#include "KanjiGrades.h"
+#include "generation/GenerationWarning.h"
+#include "generation/KanjiGrades.h"
+#include "platform/Cp932.h"
+#include "puzzle/Json.h"
 
 namespace nazorio {
 namespace {

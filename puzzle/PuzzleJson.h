@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Puzzle.h"
+#include "generation/Puzzle.h"
 
 namespace nazorio {
 

@@ -1,9 +1,9 @@
-#include "PuzzleRequest.h"
+#include "puzzle/PuzzleRequest.h"
 
-#include "Cp932.h"
-#include "KanjiGrades.h"
-#include "PhraseText.h"
-#include "WordListText.h"
+#include "generation/KanjiGrades.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
+#include "puzzle/PhraseText.h"
 
 namespace nazorio {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

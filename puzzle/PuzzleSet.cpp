@@ -1,10 +1,10 @@
-#include "PuzzleSet.h"
+#include "puzzle/PuzzleSet.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "Generation.h"
+#include "generation/Generation.h"
 
 namespace nazorio {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "Puzzle.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/Puzzle.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

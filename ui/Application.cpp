@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "Fonts.h"
+#include "output/Fonts.h"
 
 namespace nazorio {
 

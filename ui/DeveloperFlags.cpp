@@ -1,4 +1,4 @@
-#include "DeveloperFlags.h"
+#include "ui/DeveloperFlags.h"
 
 #include <QCoreApplication>
 #include <QEvent>

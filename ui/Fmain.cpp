@@ -1,4 +1,4 @@
-#include "Fmain.h"
+#include "ui/Fmain.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -20,18 +20,18 @@
 #include <tuple>
 #include <utility>
 
-#include "Application.h"
 #include "BuildInfo.h"
-#include "Fonts.h"
-#include "GenerationWarning.h"
-#include "GradeBox.h"
-#include "Glyphs.h"
-#include "GridScrollBar.h"
-#include "IntegerText.h"
-#include "PuzzleJson.h"
-#include "PuzzleRequest.h"
-#include "PuzzleSet.h"
-#include "Renderer.h"
+#include "generation/GenerationWarning.h"
+#include "output/Fonts.h"
+#include "output/Renderer.h"
+#include "platform/IntegerText.h"
+#include "puzzle/PuzzleJson.h"
+#include "puzzle/PuzzleRequest.h"
+#include "puzzle/PuzzleSet.h"
+#include "ui/Application.h"
+#include "ui/Glyphs.h"
+#include "ui/GradeBox.h"
+#include "ui/GridScrollBar.h"
 
 namespace nazorio {
 

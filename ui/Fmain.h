@@ -16,14 +16,14 @@
 #include <future>
 #include <memory>
 
-#include "ErrorReport.h"
-#include "PaintBox.h"
-#include "RadioGroup.h"
-#include "RandomSource.h"
-#include "Puzzle.h"
-#include "PuzzleRequest.h"
-#include "Sheet.h"
-#include "Worksheet.h"
+#include "generation/Puzzle.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
+#include "output/Sheet.h"
+#include "puzzle/PuzzleRequest.h"
+#include "ui/ErrorReport.h"
+#include "ui/PaintBox.h"
+#include "ui/RadioGroup.h"
 
 namespace nazorio {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "Fmain.h"
-#include "FmainPrintState.h"
-#include "IntegerText.h"
-#include "PrintJob.h"
-#include "QtPainterCanvas.h"
-#include "Renderer.h"
+#include "output/QtPainterCanvas.h"
+#include "output/Renderer.h"
+#include "output/print/PrintJob.h"
+#include "platform/IntegerText.h"
+#include "ui/Fmain.h"
+#include "ui/FmainPrintState.h"
 
 namespace nazorio {
 namespace {

@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <functional>
 
-#include "FontColorDialog.h"
-#include "Fmain.h"
+#include "ui/Fmain.h"
+#include "ui/FontColorDialog.h"
 
 namespace nazorio {
 

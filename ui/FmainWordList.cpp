@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "CaseMapping.h"
-#include "Fmain.h"
-#include "KanaMapping.h"
-#include "WordListFile.h"
-#include "WordListTools.h"
-#include "WordMemo.h"
+#include "platform/CaseMapping.h"
+#include "platform/KanaMapping.h"
+#include "ui/Fmain.h"
+#include "ui/WordListFile.h"
+#include "ui/WordListTools.h"
+#include "ui/WordMemo.h"
 
 namespace nazorio {
 namespace {

@@ -1,4 +1,4 @@
-#include "FontColorDialog.h"
+#include "ui/FontColorDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
-#include "FaceNames.h"
+#include "output/FaceNames.h"
 
 namespace nazorio {
 namespace {

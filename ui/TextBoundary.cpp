@@ -1,8 +1,8 @@
-#include "TextBoundary.h"
+#include "ui/TextBoundary.h"
 
-#include "Cp932.h"
-#include "ErrorReport.h"
-#include "WordListText.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
+#include "ui/ErrorReport.h"
 
 namespace nazorio {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "Worksheet.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio {
 

@@ -1,11 +1,11 @@
-#include "WordListFile.h"
+#include "ui/WordListFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "ErrorReport.h"
+#include "ui/ErrorReport.h"
 
 namespace nazorio {
 namespace {

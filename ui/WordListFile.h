@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "WordListText.h"
+#include "platform/WordListText.h"
 
 namespace nazorio {
 

@@ -1,10 +1,10 @@
-#include "WordListTools.h"
+#include "ui/WordListTools.h"
 
 #include <QStringList>
 
-#include "ErrorReport.h"
-#include "TextBoundary.h"
-#include "WordListText.h"
+#include "platform/WordListText.h"
+#include "ui/ErrorReport.h"
+#include "ui/TextBoundary.h"
 
 namespace nazorio {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "WordMemo.h"
+#include "ui/WordMemo.h"
 
 namespace nazorio {
 

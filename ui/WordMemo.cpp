@@ -1,4 +1,4 @@
-#include "WordMemo.h"
+#include "ui/WordMemo.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

@@ -9,10 +9,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "Application.h"
 #include "BuildInfo.h"
-#include "DeveloperFlags.h"
-#include "Fmain.h"
+#include "ui/Application.h"
+#include "ui/DeveloperFlags.h"
+#include "ui/Fmain.h"
 
 namespace {
 

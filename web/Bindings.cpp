@@ -10,19 +10,19 @@
 #include <string_view>
 #include <vector>
 
-#include "CaseMapping.h"
-#include "Cp932.h"
-#include "IntegerText.h"
-#include "Json.h"
-#include "KanaMapping.h"
-#include "PageCanvas.h"
-#include "PuzzleJson.h"
-#include "PuzzleRequest.h"
-#include "PuzzleSet.h"
-#include "RandomSource.h"
-#include "Renderer.h"
-#include "WordListText.h"
-#include "Worksheet.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
+#include "output/Renderer.h"
+#include "platform/CaseMapping.h"
+#include "platform/Cp932.h"
+#include "platform/IntegerText.h"
+#include "platform/KanaMapping.h"
+#include "platform/WordListText.h"
+#include "puzzle/Json.h"
+#include "puzzle/PuzzleJson.h"
+#include "puzzle/PuzzleRequest.h"
+#include "puzzle/PuzzleSet.h"
+#include "web/PageCanvas.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "PageCanvas.h"
+#include "web/PageCanvas.h"
 
 #include <emscripten/emscripten.h>
 
-#include "Cp932.h"
-#include "Json.h"
+#include "platform/Cp932.h"
+#include "puzzle/Json.h"
 
 // The page's measure of a text: its advance in `face` at a character cell of `height`.
 EM_JS(int, nazorio_page_text_width, (const char* face, int height, const char* text), {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Canvas.h"
+#include "output/Canvas.h"
 
 namespace nazorio::web {
 

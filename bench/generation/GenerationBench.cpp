@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Fillers.h"
-#include "Generation.h"
-#include "GenerationLoop.h"
-#include "KanjiGrades.h"
-#include "ReferenceSearch.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/GenerationLoop.h"
+#include "generation/KanjiGrades.h"
+#include "tests/support/ReferenceSearch.h"
 
 namespace nazorio {
 namespace {

@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "Fillers.h"
-#include "Fonts.h"
-#include "QtPainterCanvas.h"
-#include "RandomSource.h"
-#include "RecordingCanvas.h"
-#include "Renderer.h"
+#include "generation/Fillers.h"
+#include "generation/RandomSource.h"
+#include "output/Fonts.h"
+#include "output/QtPainterCanvas.h"
+#include "output/Renderer.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace nazorio {
 namespace {

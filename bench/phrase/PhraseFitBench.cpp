@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Cp932.h"
-#include "Fillers.h"
-#include "Generation.h"
-#include "RandomSource.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/RandomSource.h"
+#include "platform/Cp932.h"
 
 namespace {
 

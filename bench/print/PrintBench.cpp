@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "EventCounter.h"
-#include "FmainPrintState.h"
-#include "Fonts.h"
-#include "PrintJob.h"
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
+#include "output/Fonts.h"
+#include "output/print/PrintJob.h"
+#include "tests/support/EventCounter.h"
+#include "ui/FmainPrintState.h"
 
 namespace nazorio {
 namespace {

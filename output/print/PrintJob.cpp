@@ -1,4 +1,4 @@
-#include "PrintJob.h"
+#include "output/print/PrintJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "BuildInfo.h"
-#include "Paper.h"
-#include "QtPainterCanvas.h"
-#include "SheetFiles.h"
+#include "output/Paper.h"
+#include "output/QtPainterCanvas.h"
+#include "output/SheetFiles.h"
 
 namespace nazorio {
 namespace {

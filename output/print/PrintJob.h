@@ -8,7 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Canvas.h"
+#include "output/Canvas.h"
 
 class QPrinter;
 

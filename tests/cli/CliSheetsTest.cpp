@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "CliOptions.h"
-#include "CliRun.h"
-#include "ImageScan.h"
-#include "PdfProbe.h"
-#include "QtFiles.h"
-#include "SheetWriter.h"
+#include "cli/CliOptions.h"
+#include "cli/CliRun.h"
+#include "cli/SheetWriter.h"
+#include "tests/support/ImageScan.h"
+#include "tests/support/PdfProbe.h"
+#include "tests/support/QtFiles.h"
 
 namespace nazorio::cli {
 namespace {

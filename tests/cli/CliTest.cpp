@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CliOptions.h"
-#include "CliRun.h"
 #include "BuildInfo.h"
-#include "Files.h"
-#include "WordFile.h"
-#include "WordListText.h"
+#include "cli/CliOptions.h"
+#include "cli/CliRun.h"
+#include "cli/WordFile.h"
+#include "platform/WordListText.h"
+#include "tests/support/Files.h"
 
 namespace nazorio::cli {
 namespace {

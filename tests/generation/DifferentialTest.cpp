@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Generation.h"
-#include "GenerationLoop.h"
-#include "Placement.h"
-#include "PlacementFixture.h"
-#include "ReferenceSearch.h"
-#include "ScriptedRandom.h"
+#include "generation/Generation.h"
+#include "generation/GenerationLoop.h"
+#include "generation/Placement.h"
+#include "tests/support/PlacementFixture.h"
+#include "tests/support/ReferenceSearch.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

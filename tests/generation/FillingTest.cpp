@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Fillers.h"
-#include "Filling.h"
-#include "Generation.h"
-#include "GridText.h"
-#include "ReadingCheck.h"
-#include "RecordCells.h"
-#include "ScriptedRandom.h"
+#include "generation/Fillers.h"
+#include "generation/Filling.h"
+#include "generation/Generation.h"
+#include "tests/support/GridText.h"
+#include "tests/support/ReadingCheck.h"
+#include "tests/support/RecordCells.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "Cp932.h"
-#include "Fillers.h"
-#include "Generation.h"
-#include "GenerationWarning.h"
-#include "GridText.h"
-#include "RecordCells.h"
-#include "ScriptedRandom.h"
-#include "WordCells.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/GenerationWarning.h"
+#include "generation/WordCells.h"
+#include "platform/Cp932.h"
+#include "tests/support/GridText.h"
+#include "tests/support/RecordCells.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

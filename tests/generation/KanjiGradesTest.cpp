@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "Cp932.h"
-#include "Fillers.h"
-#include "Generation.h"
-#include "GridText.h"
-#include "KanjiGrades.h"
-#include "RecordCells.h"
-#include "ScriptedRandom.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/KanjiGrades.h"
+#include "platform/Cp932.h"
+#include "tests/support/CodePage.h"
+#include "tests/support/GridText.h"
+#include "tests/support/RecordCells.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "Cp932.h"
-#include "Fillers.h"
-#include "Puzzle.h"
-#include "RandomSource.h"
+#include "generation/Fillers.h"
+#include "generation/Puzzle.h"
+#include "generation/RandomSource.h"
+#include "platform/Cp932.h"
 
 namespace nazorio {
 namespace {

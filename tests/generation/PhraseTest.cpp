@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Fillers.h"
-#include "Generation.h"
-#include "GenerationWarning.h"
-#include "GridText.h"
-#include "ReadingCheck.h"
-#include "RecordCells.h"
-#include "WordCells.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/GenerationWarning.h"
+#include "generation/WordCells.h"
+#include "tests/support/GridText.h"
+#include "tests/support/ReadingCheck.h"
+#include "tests/support/RecordCells.h"
 
 namespace nazorio {
 namespace {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "GridText.h"
-#include "Placement.h"
-#include "PlacementFixture.h"
-#include "ScriptedRandom.h"
+#include "generation/Placement.h"
+#include "tests/support/GridText.h"
+#include "tests/support/PlacementFixture.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "Fillers.h"
-#include "Generation.h"
-#include "GridText.h"
-#include "ReadingCheck.h"
-#include "RecordCells.h"
-#include "RudeWords.h"
-#include "ScriptedRandom.h"
-#include "WordCells.h"
+#include "generation/Fillers.h"
+#include "generation/Generation.h"
+#include "generation/RudeWords.h"
+#include "generation/WordCells.h"
+#include "tests/support/CodePage.h"
+#include "tests/support/GridText.h"
+#include "tests/support/ReadingCheck.h"
+#include "tests/support/RecordCells.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace nazorio {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Cp932.h"
-#include "GridText.h"
-#include "WordCells.h"
+#include "generation/WordCells.h"
+#include "platform/Cp932.h"
+#include "tests/support/GridText.h"
 
 namespace nazorio {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <array>
 
-#include "Fonts.h"
-#include "ImageScan.h"
-#include "PdfProbe.h"
-#include "QtPainterCanvas.h"
-#include "SheetFiles.h"
+#include "output/Fonts.h"
+#include "output/QtPainterCanvas.h"
+#include "output/SheetFiles.h"
+#include "tests/support/ImageScan.h"
+#include "tests/support/PdfProbe.h"
 
 namespace nazorio {
 namespace {

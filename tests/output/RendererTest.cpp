@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingCanvas.h"
-#include "Renderer.h"
+#include "output/Renderer.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace nazorio {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio::text {
 namespace {

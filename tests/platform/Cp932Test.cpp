@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Cp932.h"
-#include "WordListText.h"
+#include "platform/Cp932.h"
+#include "platform/WordListText.h"
 
 namespace nazorio::text {
 namespace {

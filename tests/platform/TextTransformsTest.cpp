@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "CaseMapping.h"
-#include "CodePage.h"
-#include "Cp932.h"
-#include "KanaMapping.h"
-#include "WordListText.h"
+#include "platform/CaseMapping.h"
+#include "platform/Cp932.h"
+#include "platform/KanaMapping.h"
+#include "platform/WordListText.h"
+#include "tests/support/CodePage.h"
 
 namespace nazorio::text {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WordListText.h"
+#include "platform/WordListText.h"
 
 namespace nazorio::text {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "MessageOf.h"
-#include "PdfProbe.h"
-#include "PrintJob.h"
-#include "ImageScan.h"
-#include "QtFiles.h"
+#include "output/print/PrintJob.h"
+#include "tests/support/ImageScan.h"
+#include "tests/support/MessageOf.h"
+#include "tests/support/PdfProbe.h"
+#include "tests/support/QtFiles.h"
 
 namespace nazorio {
 namespace {

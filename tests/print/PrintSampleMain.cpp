@@ -30,10 +30,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "FmainPrintState.h"
-#include "Fonts.h"
-#include "ModalAnswerer.h"
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
+#include "output/Fonts.h"
+#include "tests/support/ModalAnswerer.h"
+#include "ui/FmainPrintState.h"
 
 namespace {
 

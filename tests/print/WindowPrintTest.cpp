@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "EventCounter.h"
-#include "FmainPrintState.h"
-#include "GenerationWarning.h"
-#include "ImageScan.h"
-#include "ModalAnswerer.h"
-#include "PdfProbe.h"
-#include "RandomSource.h"
+#include "generation/GenerationWarning.h"
+#include "generation/RandomSource.h"
+#include "tests/support/EventCounter.h"
+#include "tests/support/ImageScan.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/PdfProbe.h"
+#include "ui/FmainPrintState.h"
 
 namespace nazorio {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "CodePage.h"
-#include "Json.h"
-#include "PuzzleJson.h"
+#include "puzzle/Json.h"
+#include "puzzle/PuzzleJson.h"
+#include "tests/support/CodePage.h"
 
 namespace nazorio {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "PuzzleRequest.h"
+#include "puzzle/PuzzleRequest.h"
+#include "tests/support/CodePage.h"
 
 namespace nazorio {
 namespace {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "CodePage.h"
-#include "Generation.h"
-#include "PuzzleSet.h"
-#include "RandomSource.h"
+#include "generation/Generation.h"
+#include "generation/RandomSource.h"
+#include "puzzle/PuzzleSet.h"
+#include "tests/support/CodePage.h"
 
 namespace nazorio {
 namespace {

@@ -1,8 +1,8 @@
-#include "CodePage.h"
+#include "tests/support/CodePage.h"
 
 #include <gtest/gtest.h>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio::testing {
 

@@ -1,4 +1,4 @@
-#include "EventCounter.h"
+#include "tests/support/EventCounter.h"
 
 namespace nazorio::testing {
 

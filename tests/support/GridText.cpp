@@ -1,8 +1,8 @@
-#include "GridText.h"
+#include "tests/support/GridText.h"
 
 #include <sstream>
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace nazorio::testing {
 

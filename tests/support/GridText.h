@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "GenerationWarning.h"
-#include "Worksheet.h"
+#include "generation/GenerationWarning.h"
+#include "generation/Worksheet.h"
+#include "tests/support/CodePage.h"
 
 namespace nazorio {
 

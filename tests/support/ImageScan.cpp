@@ -1,4 +1,4 @@
-#include "ImageScan.h"
+#include "tests/support/ImageScan.h"
 
 namespace nazorio::testing {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 namespace nazorio::testing {
 

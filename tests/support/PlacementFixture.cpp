@@ -1,4 +1,4 @@
-#include "PlacementFixture.h"
+#include "tests/support/PlacementFixture.h"
 
 #include <stdexcept>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Placement.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/Placement.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio::testing {
 

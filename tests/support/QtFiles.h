@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QString>
 
-#include "Files.h"
+#include "tests/support/Files.h"
 
 namespace nazorio::testing {
 

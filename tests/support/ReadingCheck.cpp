@@ -1,10 +1,10 @@
-#include "ReadingCheck.h"
+#include "tests/support/ReadingCheck.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "RecordCells.h"
-#include "WordCells.h"
+#include "generation/WordCells.h"
+#include "tests/support/RecordCells.h"
 
 namespace nazorio::testing {
 namespace {

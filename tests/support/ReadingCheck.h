@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Puzzle.h"
-#include "Worksheet.h"
+#include "generation/Puzzle.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio::testing {
 

@@ -1,4 +1,4 @@
-#include "RecordCells.h"
+#include "tests/support/RecordCells.h"
 
 #include <set>
 #include <utility>

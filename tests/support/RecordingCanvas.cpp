@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cstdio>

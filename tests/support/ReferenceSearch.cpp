@@ -1,4 +1,4 @@
-#include "ReferenceSearch.h"
+#include "tests/support/ReferenceSearch.h"
 
 namespace nazorio::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "GenerationLoop.h"
-#include "RandomSource.h"
-#include "Worksheet.h"
+#include "generation/GenerationLoop.h"
+#include "generation/RandomSource.h"
+#include "generation/Worksheet.h"
 
 namespace nazorio::testing {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
 
 namespace nazorio::testing {
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "Fmain.h"
-#include "ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
+#include "ui/Fmain.h"
 
 namespace nazorio::testing {
 

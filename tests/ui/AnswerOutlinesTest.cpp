@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "RecordingCanvas.h"
-#include "WindowFixture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/WindowFixture.h"
 
 namespace nazorio::testing {
 namespace {

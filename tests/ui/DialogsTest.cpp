@@ -11,11 +11,11 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
-#include "Application.h"
-#include "FontColorDialog.h"
-#include "FaceNames.h"
-#include "ImageScan.h"
-#include "WindowFixture.h"
+#include "output/FaceNames.h"
+#include "tests/support/ImageScan.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/Application.h"
+#include "ui/FontColorDialog.h"
 
 namespace nazorio::testing {
 namespace {

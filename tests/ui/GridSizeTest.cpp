@@ -1,7 +1,7 @@
 // The grid-size pairs: a scroll bar and an edit box kept equal, by real keys and clicks.
 #include <QSignalSpy>
 
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace nazorio::testing {
 namespace {

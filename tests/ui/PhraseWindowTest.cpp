@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "CodePage.h"
-#include "RecordCells.h"
-#include "RecordingCanvas.h"
-#include "WindowFixture.h"
+#include "tests/support/CodePage.h"
+#include "tests/support/RecordCells.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/WindowFixture.h"
 
 namespace nazorio::testing {
 namespace {

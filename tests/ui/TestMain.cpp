@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "Application.h"
+#include "ui/Application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

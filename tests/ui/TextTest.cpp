@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "ErrorReport.h"
-#include "IntegerText.h"
-#include "TextBoundary.h"
+#include "platform/IntegerText.h"
+#include "ui/ErrorReport.h"
+#include "ui/TextBoundary.h"
 
 namespace nazorio {
 namespace {

@@ -3,12 +3,12 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
-#include "EventCounter.h"
-#include "Generation.h"
-#include "GradeBox.h"
-#include "MessageOf.h"
-#include "RecordingCanvas.h"
-#include "WindowFixture.h"
+#include "generation/Generation.h"
+#include "tests/support/EventCounter.h"
+#include "tests/support/MessageOf.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/GradeBox.h"
 
 namespace nazorio::testing {
 namespace {

@@ -12,12 +12,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "MessageOf.h"
-#include "QtFiles.h"
-#include "TextBoundary.h"
-#include "WindowFixture.h"
-#include "WordListFile.h"
-#include "WordListTools.h"
+#include "tests/support/MessageOf.h"
+#include "tests/support/QtFiles.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/TextBoundary.h"
+#include "ui/WordListFile.h"
+#include "ui/WordListTools.h"
 
 namespace nazorio {
 namespace {

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "ErrorReport.h"
-#include "MessageOf.h"
-#include "QtFiles.h"
-#include "WordListFile.h"
+#include "tests/support/MessageOf.h"
+#include "tests/support/QtFiles.h"
+#include "ui/ErrorReport.h"
+#include "ui/WordListFile.h"
 
 namespace nazorio {
 namespace {

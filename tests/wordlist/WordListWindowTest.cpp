@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "QStringPrinter.h"
-#include "QtFiles.h"
-#include "TextBoundary.h"
-#include "WindowFixture.h"
-#include "WordListFile.h"
-#include "WordListTools.h"
-#include "WordMemo.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/QtFiles.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/TextBoundary.h"
+#include "ui/WordListFile.h"
+#include "ui/WordListTools.h"
+#include "ui/WordMemo.h"
 
 
 namespace nazorio {
