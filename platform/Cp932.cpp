@@ -88,11 +88,20 @@ std::string CharToUtf8(char32_t c) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    const DecodeTable& t = Table();
+    // ASCII is itself in the code page (the tables are checked for it), so text without
+    // another byte never builds the table: a Latin-letter puzzle's run stays that cheap.
+    const DecodeTable* table = nullptr;
     std::string out;
     out.reserve(cp932.size() * 2);
     for (std::size_t i = 0; i < cp932.size();) {
         const auto b = static_cast<unsigned char>(cp932[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (!table) table = &Table();
+        const DecodeTable& t = *table;
         if (IsLeadByte(b)) {
             // An undefined pair, or a lead byte without a trail byte, shows as one "・".
             char32_t c = 0x30FB;
@@ -105,7 +114,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
             AppendUtf8(out, c);
             i += len;
         } else {
-            AppendUtf8(out, b == 0 ? char32_t{0} : t.single[b]);
+            AppendUtf8(out, t.single[b]);
             ++i;
         }
     }

@@ -1,6 +1,5 @@
-// What Cp932.cpp asks of a code page 932 converter. Two builds of it: glibc iconv on
-// the desktop, and tables made from that same iconv at build time where the C library
-// has no "CP932" (the browser edition).
+// What Cp932.cpp asks of a code page 932 converter. Two builds of it: the tables every
+// face converts through, and glibc iconv, which the build makes those tables from.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The desktop's code page 932 converter: glibc iconv.
+// The code page 932 converter over glibc iconv, from which the build makes its tables.
 #include <iconv.h>
 
 #include <array>

@@ -1,5 +1,5 @@
-// Code page 932 from tables that the build makes from iconv, for a C library
-// without a "CP932" converter.
+// Code page 932 from tables that the build makes from glibc iconv: the converter of
+// every face, with nothing to open or build through iconv at run time.
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -14,6 +14,17 @@ namespace {
 
 static_assert(std::size(kEncodeExceptionCodes) == std::size(kEncodeExceptionBytes));
 static_assert(std::size(kPairs) == std::size(kLeads) * kTrailCount);
+
+// Cp932ToUtf8 and Encode pass ASCII through without a table: the code page must map it
+// to itself both ways, as glibc's "CP932" does.
+constexpr bool AsciiIsItself() {
+    for (unsigned b = 0; b < 0x80; ++b)
+        if (kSingle[b] != b) return false;
+    for (const char16_t c : kEncodeExceptionCodes)
+        if (c < 0x80) return false;
+    return true;
+}
+static_assert(AsciiIsItself());
 
 void FillRawTable(std::array<char32_t, 256>& single, PairTable& pairs) {
     for (std::size_t b = 0; b < 256; ++b)
@@ -47,8 +58,14 @@ const BytesTable& Bytes() {
 void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs) { FillRawTable(single, pairs); }
 
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
-    const BytesTable& table = Bytes();
+    const BytesTable* bytesOf = nullptr;  // built at the first character beyond ASCII
     for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        if (!bytesOf) bytesOf = &Bytes();
+        const BytesTable& table = *bytesOf;
         char32_t c = 0;
         const std::size_t len = DecodeUtf8At(utf8, i, c);
         if (len == 0 || c > 0xFFFF || table[c] == kNoBytes) {

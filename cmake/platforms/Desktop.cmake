@@ -1,7 +1,5 @@
-# The desktop build: code page 932 through glibc iconv, the Qt adapters (painter canvas,
-# sheet files, print job), the window, nazorio-cli and the install rules; the tests and
-# benchmarks when they are on.
-set(NAZORIO_CP932 iconv)
+# The desktop build: the Qt adapters (painter canvas, sheet files, print job), the window,
+# nazorio-cli and the install rules; the tests and benchmarks when they are on.
 set(NAZORIO_HOST_TOOLS OFF)  # the build's own programs run where they are built
 set(NAZORIO_WITH_QT ON)
 set(NAZORIO_FACES ui cli packaging)

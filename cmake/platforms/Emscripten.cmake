@@ -1,7 +1,5 @@
-# The browser build (Debian's emscripten toolchain): the core alone, code page 932 from
-# tables that a host program makes from this machine's iconv at build time, and the
-# page. No Qt; the tests and benchmarks run on the desktop build.
-set(NAZORIO_CP932 tables)
+# The browser build (Debian's emscripten toolchain): the core alone, its build-time
+# programs compiled for the host, and the page. No Qt; the tests and benchmarks run on the desktop build.
 set(NAZORIO_HOST_TOOLS ON)  # programs the build runs are compiled with the host's compiler
 set(NAZORIO_WITH_QT OFF)
 set(NAZORIO_FACES web)
