@@ -27,6 +27,14 @@ const SjisText kPhraseRowsLine =  // のこった文字を上から順に読む�
 const SjisText kPhraseColumnsLine =  // のこった文字を右の列から順に読むと？
     "\x82\xcc\x82\xb1\x82\xc1\x82\xbd\x95\xb6\x8e\x9a\x82\xf0\x89\x45\x82\xcc\x97\xf1\x82\xa9\x82\xe7\x8f\x87\x82\xc9\x93\xc7\x82\xde\x82\xc6\x81\x48";
 
+}  // namespace
+
+std::vector<SjisText> SheetCaptions() {
+    return {kHeading, kProblemNo, kNameBox, kAnswerMark, kPhraseRowsLine, kPhraseColumnsLine};
+}
+
+namespace {
+
 // The page's layout in preview units (see PreviewBoxWidth): left margins, the heading
 // line, the name box, the question lines, the word frame and the grid.
 constexpr int kHeadingHeight = 6;

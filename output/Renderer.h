@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "generation/Puzzle.h"
 #include "generation/Worksheet.h"
@@ -21,6 +22,10 @@ float PageScale(int pageWidth, int pageHeight, int boxWidth = PreviewBoxWidth, i
 // v preview units in canvas units: the product taken in extended precision, rounded
 // to the nearest integer with halves going to the even neighbour.
 std::int64_t ScaleLen(float scale, double v);
+
+// Every fixed text a sheet can draw (heading, problem number, name box, answer mark, the
+// phrase's lines), for what must know the sheet's characters ahead: the page's faces.
+std::vector<SjisText> SheetCaptions();
 
 // Draws the page of `puzzle` onto the canvas. answersFlag 1 outlines every placed word;
 // any other value draws the question sheet. The settings are those read now, so a page

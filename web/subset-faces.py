@@ -7,7 +7,10 @@
 # the page fetches the large part only for sheets that hold those kanji. FACES_CSS gets
 # the @font-face rules, each part with its unicode-range.
 #
-#   subset-faces.py OUT_DIR FACES_CSS FILLERS_CPP RENDERER_CPP INDEX_HTML KANJIDIC
+#   subset-faces.py OUT_DIR FACES_CSS SHEET_CHARACTERS INDEX_HTML
+#
+# SHEET_CHARACTERS is the core's own list (nazorio-sheet-characters): its captions on the
+# first line, its kanji (the kanji fillers and every grade's kanji) on the second.
 import re
 import sys
 from pathlib import Path
@@ -24,38 +27,12 @@ FACES = [
 ]
 
 
-def cp932_literals(source):
-    """The characters of every C++ string literal in `source`, its bytes read as code page 932."""
-    text = Path(source).read_text(encoding='utf-8')
-    text = re.sub(r'//[^\n]*', '', text)
-    chars = set()
-    for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
-        raw = bytearray()
-        i = 0
-        while i < len(literal):
-            if literal.startswith('\\x', i):
-                raw.append(int(literal[i + 2:i + 4], 16))
-                i += 4
-            elif literal[i] == '\\':
-                raw += literal[i + 1].encode('ascii')
-                i += 2
-            else:
-                raw += literal[i].encode('ascii')
-                i += 1
-        chars |= set(raw.decode('cp932'))
-    return chars
-
-
-def grade_kanji(kanjidic):
-    """The kanji kanjidic gives a school grade (G1..G6: the 2020 table)."""
-    chars = set()
-    for line in Path(kanjidic).read_bytes().decode('euc_jp').splitlines():
-        fields = line.split(' ')
-        if any(re.fullmatch(r'G[1-6]', f) for f in fields[1:]):
-            chars.add(fields[0])
-    if len(chars) < 1000:
-        sys.exit('subset-faces: only %d grade kanji in %s' % (len(chars), kanjidic))
-    return chars
+def sheet_characters(path):
+    """The core's own list (nazorio-sheet-characters): the captions, then the kanji."""
+    lines = Path(path).read_text(encoding='utf-8').split('\n')
+    if len(lines) < 2 or len(lines[1]) < 1000:
+        sys.exit('subset-faces: %s does not hold the captions and the kanji' % path)
+    return set(lines[0]), set(lines[1])
 
 
 def code_page_row(lead):
@@ -118,16 +95,17 @@ def subset_face(ttf, chars, family, postscript, path):
     return original
 
 
-def main(out_dir, faces_css, fillers, renderer, index_html, kanjidic):
+def main(out_dir, faces_css, characters, index_html):
+    captions, kanji = sheet_characters(characters)
     every_sheet = (span(0x20, 0x7E)            # ASCII: the Latin fillers, numbers, "No."
              | span(0x3041, 0x3096) | span(0x309B, 0x309E)   # hiragana
              | span(0x30A1, 0x30FE)      # katakana, ・ and ー
              | span(0xFF01, 0xFF5E)      # full-width Latin letters, digits and signs
              | span(0xFF61, 0xFF9F)      # half-width katakana
              | code_page_row(0x81)       # the code page's punctuation: 、。「」（）～ …
-             | cp932_literals(renderer)  # the captions
+             | captions
              | page_sentence(index_html))
-    kanji = (cp932_literals(fillers) | grade_kanji(kanjidic)) - every_sheet
+    kanji -= every_sheet
     out = Path(out_dir)
     out.mkdir(parents=True, exist_ok=True)
     licences = []
@@ -163,6 +141,6 @@ def write_licence(path, licences):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 7:
-        sys.exit('usage: subset-faces.py OUT_DIR FACES_CSS FILLERS_CPP RENDERER_CPP INDEX_HTML KANJIDIC')
+    if len(sys.argv) != 5:
+        sys.exit('usage: subset-faces.py OUT_DIR FACES_CSS SHEET_CHARACTERS INDEX_HTML')
     main(*sys.argv[1:])
