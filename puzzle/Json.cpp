@@ -93,7 +93,7 @@ private:
             SkipBlanks();
             JsonValue member;
             if (!Value(member, depth)) return false;
-            out.members.emplace_back(std::move(name), std::move(member));
+            out.members.push_back(JsonMember{std::move(name), std::move(member)});
             SkipBlanks();
             if (Peek() == '}') return Take();
             if (Peek() != ',') return false;
@@ -178,6 +178,7 @@ private:
     }
 
     bool Escape(std::string& out) {
+        if (AtEnd()) return false;  // a text cut after its backslash: the fault is at its end
         const char c = Peek();
         ++pos_;
         switch (c) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace nazorio {
@@ -17,13 +16,20 @@ namespace nazorio {
 // other UTF-8 passes as it is.
 std::string JsonString(std::string_view utf8);
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Type { Null, Bool, Number, String, Array, Object };
     Type type = Type::Null;
     bool boolean = false;
     std::string text;  // String: the value, UTF-8; Number: the number as written
     std::vector<JsonValue> items;                             // Array
-    std::vector<std::pair<std::string, JsonValue>> members;  // Object, in text order, repeats kept
+    std::vector<JsonMember> members;  // Object, in text order, repeats kept
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Arrays and objects nest at most this deep: a reader on a small stack (the page's)

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "generation/RandomSource.h"
 #include "generation/Worksheet.h"
 #include "output/Renderer.h"
+#include "output/Sheet.h"
 #include "platform/CaseMapping.h"
 #include "platform/Cp932.h"
 #include "platform/IntegerText.h"
@@ -20,7 +20,6 @@
 #include "puzzle/Json.h"
 #include "puzzle/PuzzleJson.h"
 #include "puzzle/PuzzleRequest.h"
-#include "puzzle/PuzzleSet.h"
 #include "puzzle/RequestJson.h"
 #include "web/PageCanvas.h"
 

@@ -65,6 +65,7 @@ TEST(ParseJson, RefusesWhatIsNotStrictJsonAndSaysWhere) {
         {"\"a", 2},
         {"\"\t\"", 1},
         {"\"\\x\"", 3},
+        {"\"\\", 2},  // cut after the backslash
         {"\"\\ud800\"", 7},       // a lone high surrogate
         {"\"\\udc00\"", 7},       // a lone low one
         {"\"\xc0\xaf\"", 1},      // an overlong slash
