@@ -95,7 +95,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     SeededRandom random(options.seed.value_or(SeededRandom::SeedFromClock()));
     const int count = options.count.value_or(1);
     std::vector<Puzzle> puzzles = MakePuzzleSet(settings, options.fit, random, count);
-    out << (options.count ? PuzzleSetJson(puzzles, settings.KanjiGrade) : PuzzleJson(puzzles.front(), settings.KanjiGrade));
+    out << (options.count ? PuzzleSetJson(puzzles, settings.KindOfCharacter, settings.KanjiGrade)
+                           : PuzzleJson(puzzles.front(), settings.KindOfCharacter, settings.KanjiGrade));
     const bool completed = puzzles.back().Completed();
 
     if (options.sheets.Wanted()) {

@@ -31,4 +31,11 @@ std::optional<std::int32_t> StrToInt(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::string NotAnIntegerMessage(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(text);
+    message.append("' は整数ではありません");
+    return message;
+}
+
 }  // namespace nazorio

@@ -19,10 +19,19 @@ std::string JsonTextArray(const std::vector<SjisText>& items, std::size_t count,
     return out + (count == 0 ? "]" : "\n  ]");
 }
 
-std::string JsonPlace(const SjisText& word, const AnswerRecord& r) {
+// [row, col] of the cell whose first byte is at 1-based `byteCol`.
+std::string JsonCell(int row, int byteCol, int cellBytes) {
+    std::string cell = std::to_string(row);
+    cell += ", ";
+    cell += std::to_string((byteCol - 1) / cellBytes);
+    return '[' + cell + ']';
+}
+
+std::string JsonPlace(const SjisText& word, const AnswerRecord& r, int cellBytes) {
     return "{\"word\": " + JsonString(text::Cp932ToUtf8(word)) + ", \"startCol\": " + std::to_string(r.StartCol) +
            ", \"startRow\": " + std::to_string(r.StartRow) + ", \"endCol\": " + std::to_string(r.EndCol) +
-           ", \"endRow\": " + std::to_string(r.EndRow) + "}";
+           ", \"endRow\": " + std::to_string(r.EndRow) + ", \"first\": " + JsonCell(r.StartRow, r.StartCol, cellBytes) +
+           ", \"last\": " + JsonCell(r.EndRow, r.EndCol, cellBytes) + "}";
 }
 
 // `count` places, the i-th as place(i), one a line.
@@ -42,15 +51,16 @@ std::string JsonLaterKanji(const std::vector<SjisText>& words, int grade) {
 
 }  // namespace
 
-std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade) {
+std::string PuzzleJson(const Puzzle& puzzle, KindOfCharacter kind, int kanjiGrade) {
     const auto& words = puzzle.ShuffledWords();
+    const int cellBytes = CellBytes(kind);
     std::string out = "{\n  \"grid\": " + JsonTextArray(puzzle.Rows(), puzzle.Rows().size(), "    ");
     out += ",\n  \"answers\": " + JsonPlaces(puzzle.Placements().size(), [&](std::size_t i) {
-               return JsonPlace(words[i], puzzle.Placements()[i]);
+               return JsonPlace(words[i], puzzle.Placements()[i], cellBytes);
            });
     out += ",\n  \"extraReadings\": " + JsonPlaces(puzzle.ExtraReadings().size(), [&](std::size_t i) {
                const ExtraReading& e = puzzle.ExtraReadings()[i];
-               return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place);
+               return JsonPlace(words[static_cast<std::size_t>(e.word)], e.place, cellBytes);
            });
     out += ",\n  \"words\": " + JsonTextArray(puzzle.Words(), puzzle.Words().size(), "    ");
     if (kanjiGrade != 0) out += ",\n  \"laterKanji\": " + JsonLaterKanji(puzzle.Words(), kanjiGrade);
@@ -64,12 +74,12 @@ std::string PuzzleJson(const Puzzle& puzzle, int kanjiGrade) {
     return out;
 }
 
-std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles, int kanjiGrade) {
+std::string PuzzleSetJson(const std::vector<Puzzle>& puzzles, KindOfCharacter kind, int kanjiGrade) {
     std::string out = "[\n";
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         if (k > 0) out += ",\n";
         // The puzzle's object two spaces further in, without its line end.
-        const std::string one = PuzzleJson(puzzles[k], kanjiGrade);
+        const std::string one = PuzzleJson(puzzles[k], kind, kanjiGrade);
         out += "  ";
         for (std::size_t i = 0; i + 1 < one.size(); ++i) {
             out += one[i];

@@ -31,12 +31,8 @@ std::optional<RequestError> MakeSettings(const PuzzleRequest& request, Worksheet
     made.TateMasu = request.rows;
     made.KindOfCharacter = request.kind;
     made.AllowedDirections = request.directions;
-    made.MojiVisible = request.listHidden ? 1 : 0;
     made.KanjiGrade = request.kanjiGrade;
-    if (request.sentence1) {
-        if (auto error = ToCp932(*request.sentence1, RequestFault::Sentence1, made.Qsentence1)) return error;
-    }
-    if (auto error = ToCp932(request.sentence2, RequestFault::Sentence2, made.Qsentence2)) return error;
+    if (auto error = SetSheetText(request.sentence1, request.sentence2, request.listHidden, made)) return error;
     if (request.words) {
         text::Cp932Lines lines = text::ToCp932Lines(*request.words);
         if (lines.missing) return RequestError{RequestFault::WordLine, lines.missing->line, lines.missing->character};
@@ -50,6 +46,22 @@ std::optional<RequestError> MakeSettings(const PuzzleRequest& request, Worksheet
     made.Phrase = std::move(phrase.cells);
     made.PhraseOrder = request.phraseOrder;
     settings = std::move(made);
+    return std::nullopt;
+}
+
+std::optional<RequestError> SetSheetText(const std::optional<std::string>& sentence1, const std::optional<std::string>& sentence2,
+                                         std::optional<bool> listHidden, WorksheetSettings& settings) {
+    SjisText first = settings.Qsentence1;
+    SjisText second = settings.Qsentence2;
+    if (sentence1) {
+        if (auto error = ToCp932(*sentence1, RequestFault::Sentence1, first)) return error;
+    }
+    if (sentence2) {
+        if (auto error = ToCp932(*sentence2, RequestFault::Sentence2, second)) return error;
+    }
+    settings.Qsentence1 = std::move(first);
+    settings.Qsentence2 = std::move(second);
+    if (listHidden) settings.MojiVisible = *listHidden ? 1 : 0;
     return std::nullopt;
 }
 

@@ -53,6 +53,13 @@ struct RequestError {
 // `settings` as it was). Words are the lines as the memo shows them, empty ones included.
 std::optional<RequestError> MakeSettings(const PuzzleRequest& request, WorksheetSettings& settings);
 
+// The sheet's own texts and list into settings made earlier, as MakeSettings sets them:
+// what is given replaces what `settings` holds, so that a sheet is drawn again with
+// other sentences without making the settings again. On a fault (Sentence1, Sentence2)
+// `settings` is left as it was.
+std::optional<RequestError> SetSheetText(const std::optional<std::string>& sentence1, const std::optional<std::string>& sentence2,
+                                         std::optional<bool> listHidden, WorksheetSettings& settings);
+
 // The Japanese text the window and the page show for a fault; a character code page
 // 932 lacks is named with the field or line it is in, as the word-list tools name it.
 std::string RequestErrorMessage(const RequestError& error);

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "platform/IntegerText.h"
+
 namespace nazorio {
 
 namespace {
@@ -15,7 +17,7 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
 }  // namespace
 
 UserError NotAnIntegerError(const QString& text) {
-    return UserError(("'" + text + "' は整数ではありません").toStdString());
+    return UserError(NotAnIntegerMessage(text.toStdString()));
 }
 
 void ShowErrorReport(QWidget* parent, const QString& message) { ShowBox(parent, QMessageBox::Critical, message); }

@@ -3,16 +3,15 @@
 // that the window or the command decides otherwise.
 #include <emscripten/emscripten.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "generation/RandomSource.h"
 #include "generation/Worksheet.h"
 #include "output/Renderer.h"
+#include "output/Sheet.h"
 #include "platform/CaseMapping.h"
 #include "platform/Cp932.h"
 #include "platform/IntegerText.h"
@@ -21,22 +20,23 @@
 #include "puzzle/Json.h"
 #include "puzzle/PuzzleJson.h"
 #include "puzzle/PuzzleRequest.h"
-#include "puzzle/PuzzleSet.h"
+#include "puzzle/RequestJson.h"
 #include "web/PageCanvas.h"
 
 namespace {
 
 using namespace nazorio;
 
-constexpr int kMaxCopies = 40;
-
 struct Session {
-    std::vector<Worksheet> puzzles;  // of the last generation: one, or a class set, each with its puzzle
-    PuzzleRequest request;           // of the last generation, without its words; the sheets are laid out with it
+    // The last puzzles made: the settings they were made with (a fitted grid's size in
+    // them) and the puzzles; every sheet is drawn from these, without making settings again.
+    WorksheetSettings settings;
+    std::vector<Puzzle> puzzles;
     std::string reply;
     std::string bytes;
-    int kanjiGrade = 0;  // for the next generation (nazorio_set_grade)
-    // The answer phrase of the next generation (nazorio_set_phrase): UTF-8, empty for none.
+    // What the positional exports set before nazorio_generate, until the page asks
+    // through nazorio_request alone.
+    int kanjiGrade = 0;
     std::string phrase;
     PhraseOrder phraseOrder = PhraseOrder::Rows;
     bool fit = false;
@@ -62,6 +62,36 @@ std::optional<std::vector<SjisText>> MemoWords(std::string_view memo, std::strin
     return std::move(lines.lines);
 }
 
+// The one way puzzles are made for the page: `answer` turns them into the reply before
+// the session keeps them.
+template <class Answer>
+const char* Generate(Session& s, const PuzzlesRequest& request, Answer answer) {
+    PuzzlesMade made;
+    if (auto error = MakePuzzles(request, made)) return ErrorReply(s, *error);
+    std::string json = answer(made);
+    s.settings = std::move(made.settings);
+    s.puzzles = std::move(made.puzzles);
+    return Reply(s, std::move(json));
+}
+
+// The one way a sheet is drawn for the page.
+const char* Draw(Session& s, const SheetRequest& sheet) {
+    if (sheet.puzzle >= s.puzzles.size()) return ErrorReply(s, std::string(kNoPuzzleMessage));
+    WorksheetSettings settings;
+    if (auto error = SheetSettings(sheet, s.settings, settings)) return ErrorReply(s, *error);
+    PageLook look;
+    look.PrintNo = sheet.number;
+    if (sheet.font) look.GridFontName = *sheet.font;
+    if (sheet.color) {
+        const std::uint32_t c = *sheet.color;
+        look.GridFontColor = Rgb{static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c)};
+    }
+    look.MarkAnswerSheet = true;  // the page's answer sheets say so: they are printed apart from the questions
+    web::PageCanvas canvas;
+    MakePrint(canvas, sheet.width, sheet.height, sheet.answers ? 1 : 0, s.puzzles[sheet.puzzle], look, settings);
+    return Reply(s, "{\"ops\":" + canvas.Operations() + "}");
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,56 +99,89 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE Session* nazorio_session_new() { return new Session; }
 EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 
-// New puzzles, made exactly as nazorio-cli makes them: the settings from the same
-// request, one SeededRandom from the decimal seed for the whole set, and the set by
-// MakePuzzleSet (fitted when the grid is fitted to a phrase). One puzzle
-// answers with its JSON; a set (count 2..40) with the array of theirs, as `nazorio-cli
-// --count`; a warning ends the set with its puzzle.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
-                                                  int yoko, const char* seedText, const char* memoText, int count) {
-    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, "問題の数（ちがう問題）は1から40までです");
-    const std::string_view seedView(seedText);
-    std::uint64_t seed = 0;
-    const auto [end, ec] = std::from_chars(seedView.data(), seedView.data() + seedView.size(), seed);
-    if (seedView.empty() || ec != std::errc{} || end != seedView.data() + seedView.size()) {
-        return ErrorReply(*s, "リンクのseed「" + std::string(seedView) + "」は0から18446744073709551615までの整数ではありません");
-    }
-
-    PuzzleRequest request;
-    request.cols = cols;
-    request.rows = rows;
-    request.kind = static_cast<KindOfCharacter>(kind);
-    request.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
-    request.words = memoText;
-    request.kanjiGrade = s->kanjiGrade;
-    request.phrase = s->phrase;
-    request.phraseOrder = s->phraseOrder;
-    request.fit = s->fit;
-    WorksheetSettings settings;
-    if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
-
-    SeededRandom random(seed);
-    std::vector<Puzzle> set = MakePuzzleSet(settings, request.fit, random, count);
-    // The sheets are laid out on the grid the puzzles were made on: a fitted one is fixed now.
-    request.cols = settings.YokoMasu;
-    request.rows = settings.TateMasu;
-    request.fit = false;
-    const std::string json = count == 1 ? PuzzleJson(set.front(), settings.KanjiGrade) : PuzzleSetJson(set, settings.KanjiGrade);
-    s->puzzles.assign(set.size(), Worksheet{});
-    for (std::size_t k = 0; k < set.size(); ++k) s->puzzles[k].Puzzle = std::move(set[k]);
-    request.words.reset();
-    s->request = std::move(request);
-    return Reply(*s, json);
+// The page's one request for puzzles: `json` is one object of the link's field names,
+//   {"kind": "upper"|"lower"|"hiragana"|"katakana"|"kanji", "cols": 1..50, "rows": 1..50,
+//    "dirs": ["tate","naname","yoko"], "grade": 0..6, "seed": "decimal 0..2^64-1",
+//    "copies": 1..40, "words": "one a line", "phrase": "", "order": "rows"|"columns",
+//    "fit": false, "s1": "...", "s2": "...", "list": "show"|"hide"}
+// every field optional but seed (puzzle/RequestJson.h has the defaults). The puzzles are
+// made as nazorio-cli --seed --count makes them, and kept for nazorio_draw. Answers
+//   {"puzzles": [the command's puzzle JSON, one per copy], "cols": c, "rows": r,
+//    "kind": name, "kindIndex": 0..4, "cellBytes": 1|2,
+//    "warnings": [{"puzzle": index, "kind": name, "text": Japanese}], "laterKanji": text}
+// or {"error": Japanese text naming the field}; after an error the last puzzles stay.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_request(Session* s, const char* json) {
+    PuzzlesRequest request;
+    if (auto error = ReadPuzzlesRequest(json, request)) return ErrorReply(*s, *error);
+    return Generate(*s, request, [](const PuzzlesMade& made) { return AnswerJson(made); });
 }
 
-// The kanji grade (0 none, 1..6 with the kanji kind) of the generations that follow,
-// as nazorio-cli --grade; nazorio_generate refuses one that MakeSettings refuses.
+// One sheet of the last puzzles, on the settings they were made with: `json` is
+//   {"puzzle": index in the answer's "puzzles" (0), "sheet": "answers"|"questions",
+//    "width": 1..65536, "height": 1..65536 (canvas units), "number": print number (1),
+//    "font": face name, "color": "#rrggbb", "s1": ..., "s2": ..., "list": "show"|"hide"}
+// sheet, width and height required; s1, s2 and list, when given, replace the request's
+// (the page's sentences are read when a sheet is drawn, as the window's renderer reads
+// its controls). Answers {"ops": [the drawing operations]} or {"error": Japanese text}.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_draw(Session* s, const char* json) {
+    SheetRequest sheet;
+    if (auto error = ReadSheetRequest(json, sheet)) return ErrorReply(*s, *error);
+    return Draw(*s, sheet);
+}
+
+// The kinds of character as the form lists them: {"kinds": [{"name": "upper",
+// "index": 0, "cellBytes": 1}, ...]}, cellBytes being the bytes of a cell in the
+// puzzle JSON's byte columns.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_kinds(Session* s) {
+    std::string json = "{\"kinds\":[";
+    for (int k = UpperAlphabet; k <= KyoikuKanji; ++k) {
+        const auto kind = static_cast<KindOfCharacter>(k);
+        json += std::string(k == 0 ? "" : ",") + "{\"name\":\"" + KindName(kind) + "\",\"index\":" + std::to_string(k) +
+                ",\"cellBytes\":" + std::to_string(CellBytes(kind)) + "}";
+    }
+    return Reply(*s, json + "]}");
+}
+
+// A number box's text by the window's integer rule (blanks and a sign, signed 32 bits):
+// {"value": n}, or {"error": "'text' は整数ではありません"}, the window's words.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_read_integer(Session* s, const char* text) {
+    const std::optional<std::int32_t> n = StrToInt(text);
+    if (!n) return ErrorReply(*s, NotAnIntegerMessage(text));
+    return Reply(*s, "{\"value\":" + std::to_string(*n) + "}");
+}
+
+// The exports below take positional settings; they go through the same code as
+// nazorio_request and nazorio_draw, and go once the page calls only those.
+
+// New puzzles as nazorio_request makes them, with the grade and phrase set before; one
+// puzzle answers with its JSON, a set (count 2..40) with the array of theirs.
+EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
+                                                  int yoko, const char* seedText, const char* memoText, int count) {
+    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, CopiesMessage());
+    PuzzlesRequest request;
+    if (auto error = ReadSeed(seedText, request.seed)) return ErrorReply(*s, *error);
+    request.copies = count;
+    request.puzzle.cols = cols;
+    request.puzzle.rows = rows;
+    request.puzzle.kind = static_cast<KindOfCharacter>(kind);
+    request.puzzle.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
+    request.puzzle.words = memoText;
+    request.puzzle.kanjiGrade = s->kanjiGrade;
+    request.puzzle.phrase = s->phrase;
+    request.puzzle.phraseOrder = s->phraseOrder;
+    request.puzzle.fit = s->fit;
+    return Generate(*s, request, [count](const PuzzlesMade& made) {
+        const WorksheetSettings& settings = made.settings;
+        return count == 1 ? PuzzleJson(made.puzzles.front(), settings.KindOfCharacter, settings.KanjiGrade)
+                          : PuzzleSetJson(made.puzzles, settings.KindOfCharacter, settings.KanjiGrade);
+    });
+}
+
+// The kanji grade of the generations that follow (nazorio_generate).
 EMSCRIPTEN_KEEPALIVE void nazorio_set_grade(Session* s, int grade) { s->kanjiGrade = grade; }
 
-// The answer phrase of the generations that follow, as nazorio-cli --phrase TEXT
-// --phrase-order rows|columns (columns != 0) [--fit]; "" for none. nazorio_generate
-// refuses, in Japanese, what MakeSettings refuses (a character of another kind, a phrase
-// longer than the grid, fit without a phrase).
+// The answer phrase of the generations that follow (nazorio_generate): columns != 0 reads
+// it down the columns, fit != 0 fits the grid to it; "" for none.
 EMSCRIPTEN_KEEPALIVE void nazorio_set_phrase(Session* s, const char* phrase, int columns, int fit) {
     s->phrase = phrase;
     s->phraseOrder = columns != 0 ? PhraseOrder::Columns : PhraseOrder::Rows;
@@ -127,39 +190,33 @@ EMSCRIPTEN_KEEPALIVE void nazorio_set_phrase(Session* s, const char* phrase, int
 
 // The grid of the last generation, {"cols":c,"rows":r}: a fitted one for the page's form.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_grid_size(Session* s) {
-    return Reply(*s, "{\"cols\":" + std::to_string(s->request.cols) + ",\"rows\":" + std::to_string(s->request.rows) + "}");
+    return Reply(*s, "{\"cols\":" + std::to_string(s->settings.YokoMasu) + ",\"rows\":" + std::to_string(s->settings.TateMasu) + "}");
 }
 
-// The line the page shows under the preview: the words' kanji beyond the last
-// generation's grade, as the window words it; "" without a grade or such kanji.
+// The later-kanji line of the last generation, {"text": ...}; "" without a grade or such kanji.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_later_kanji(Session* s) {
     if (s->puzzles.empty()) return Reply(*s, "{\"text\":\"\"}");
-    return Reply(*s, "{\"text\":" + JsonString(LaterKanjiMessage(s->puzzles.front().Puzzle->Words(), s->request.kanjiGrade)) + "}");
+    return Reply(*s, "{\"text\":" + JsonString(LaterKanjiMessage(s->puzzles.front().Words(), s->settings.KanjiGrade)) + "}");
 }
 
-// One sheet of puzzle `index` of the last generation on a page of width x height canvas
-// units; what the page shows beside the grid is read now, as the window's renderer
-// reads its controls.
+// One sheet as nazorio_draw draws it, the sentences and the list given.
 EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answersFlag, int width, int height,
                                                 const char* sentence1, const char* sentence2, int listHidden,
                                                 int printNo, const char* gridFace, int r, int g, int b) {
-    if (index < 0 || static_cast<std::size_t>(index) >= s->puzzles.size()) {
-        return ErrorReply(*s, "まだパズルがありません。先に「プレビュー」を押して下さい");
-    }
-    PuzzleRequest request = s->request;
-    request.sentence1 = sentence1;
-    request.sentence2 = sentence2;
-    request.listHidden = listHidden != 0;
-    WorksheetSettings settings;
-    if (auto error = MakeSettings(request, settings)) return ErrorReply(*s, RequestErrorMessage(*error));
-    Worksheet& sheet = s->puzzles[static_cast<std::size_t>(index)];
-    sheet.PrintNo = printNo;
-    sheet.GridFontName = gridFace;
-    sheet.GridFontColor = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-    sheet.MarkAnswerSheet = true;  // the page's answer sheets say so: they are printed apart from the questions
-    web::PageCanvas canvas;
-    MakePrint(canvas, width, height, answersFlag, *sheet.Puzzle, sheet, settings);
-    return Reply(*s, "{\"ops\":" + canvas.Operations() + "}");
+    if (index < 0) return ErrorReply(*s, std::string(kNoPuzzleMessage));
+    SheetRequest sheet;
+    sheet.puzzle = static_cast<std::size_t>(index);
+    sheet.answers = answersFlag == 1;
+    sheet.width = width;
+    sheet.height = height;
+    sheet.number = printNo;
+    sheet.font = gridFace;
+    sheet.color = (static_cast<std::uint32_t>(r & 0xFF) << 16) | (static_cast<std::uint32_t>(g & 0xFF) << 8) |
+                  static_cast<std::uint32_t>(b & 0xFF);
+    sheet.sentence1 = sentence1;
+    sheet.sentence2 = sentence2;
+    sheet.listHidden = listHidden != 0;
+    return Draw(*s, sheet);
 }
 
 // The four word-list conversions, line by line: 0 英大→英小, 1 英小→英大, 2 ひら→カタ, 3 カタ→ひら.

@@ -181,7 +181,7 @@ TEST_F(CliRunTest, CountMakesAReproducibleArrayOfDifferentPuzzlesThatStartsWithT
               "      \"CAT\"\n"
               "    ],\n"
               "    \"answers\": [\n"
-              "      {\"word\": \"CAT\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0}\n"
+              "      {\"word\": \"CAT\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0, \"first\": [0, 0], \"last\": [0, 2]}\n"
               "    ],\n"
               "    \"extraReadings\": [],\n"
               "    \"words\": [\n"

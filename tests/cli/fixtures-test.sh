@@ -1,6 +1,7 @@
 #!/bin/sh
 # fixtures-test.sh CLI FIXTURES: without --grade, nazorio-cli makes byte for byte the JSON
-# that the command made before kanji grades existed (the fixtures, made by that version),
+# that the command made before kanji grades existed (the fixtures, made by that version,
+# with each place's first and last cells added since),
 # over a table of kinds, seeds, sizes and class sets.
 set -u
 cli=$1

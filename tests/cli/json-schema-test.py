@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """json-schema-test.py CLI SCHEMA: nazorio-cli's JSON over a table of settings (single
 puzzles of every kind, class sets, warnings, extra readings) is valid under the schema,
-and every place it gives reads its word by the coordinate rule the schema states."""
+and every place it gives reads its word by the coordinate rule the schema states, by its
+byte columns and by its cells."""
 import json
 import subprocess
 import sys
@@ -76,6 +77,12 @@ def check_places(puzzle, kind, where):
             end = (row + (length - 1) * down, col + (length - 1) * across * width)
             if read != word or end != (place["endRow"], place["endCol"]):
                 fail(f"{where}: {key} {place} reads {read.decode('cp932', 'replace')!r} ending at {end}")
+            # The same word read by cells, from first towards last, one step a character.
+            (r0, c0), (r1, c1) = place["first"], place["last"]
+            step = ((r1 > r0) - (r1 < r0), (c1 > c0) - (c1 < c0))
+            by_cells = b"".join(grid[r0 + k * step[0]].get(1 + (c0 + k * step[1]) * width, b"?") for k in range(length))
+            if by_cells != word or (r0 + (length - 1) * step[0], c0 + (length - 1) * step[1]) != (r1, c1):
+                fail(f"{where}: {key} {place} reads {by_cells.decode('cp932', 'replace')!r} by its cells")
 
 
 def check_phrase(puzzle, kind, where):

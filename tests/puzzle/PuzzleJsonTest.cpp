@@ -38,21 +38,21 @@ Puzzle GridOnly(const SjisText& row) {
 }
 
 TEST(PuzzleJson, WritesTheGridPlacesWordsAndAttemptsOneALine) {
-    EXPECT_EQ(PuzzleJson(SmallPuzzle()),
+    EXPECT_EQ(PuzzleJson(SmallPuzzle(), Hiragana),
               "{\n"
               "  \"grid\": [\n    \"くりかえし\",\n    \"りあいうえ\"\n  ],\n"
               "  \"answers\": [\n"
-              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 1, \"endRow\": 1},\n"
-              "    {\"word\": \"くりかえし\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 9, \"endRow\": 0}\n"
+              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 1, \"endRow\": 1, \"first\": [0, 0], \"last\": [1, 0]},\n"
+              "    {\"word\": \"くりかえし\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 9, \"endRow\": 0, \"first\": [0, 0], \"last\": [0, 4]}\n"
               "  ],\n"
               "  \"extraReadings\": [\n"
-              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0}\n"
+              "    {\"word\": \"くり\", \"startCol\": 1, \"startRow\": 0, \"endCol\": 3, \"endRow\": 0, \"first\": [0, 0], \"last\": [0, 1]}\n"
               "  ],\n"
               "  \"words\": [\n    \"くりかえし\",\n    \"くり\"\n  ],\n"
               "  \"warning\": null,\n"
               "  \"attempts\": 3\n"
               "}\n");
-    EXPECT_EQ(PuzzleJson(GridOnly("*")),
+    EXPECT_EQ(PuzzleJson(GridOnly("*"), UpperAlphabet),
               "{\n  \"grid\": [\n    \"*\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n  \"words\": [],\n"
               "  \"warning\": null,\n  \"attempts\": 1\n}\n");
 }
@@ -65,13 +65,13 @@ TEST(PuzzleJson, ListsLaterKanjiOnlyWithAGrade) {
     parts.attempts = 1;
     const Puzzle puzzle(std::move(parts));
     const std::string words = "  \"words\": [\n    \"新潟\",\n    \"鬱\"\n  ],\n";
-    EXPECT_NE(PuzzleJson(puzzle, 3).find(words + "  \"laterKanji\": [\n    {\"kanji\": \"潟\", \"grade\": 4},\n"
+    EXPECT_NE(PuzzleJson(puzzle, KyoikuKanji, 3).find(words + "  \"laterKanji\": [\n    {\"kanji\": \"潟\", \"grade\": 4},\n"
                                              "    {\"kanji\": \"鬱\", \"grade\": null}\n  ],\n  \"warning\""),
               std::string::npos)
-        << PuzzleJson(puzzle, 3);
-    EXPECT_NE(PuzzleJson(GridOnly("*"), 1).find("\"laterKanji\": [],\n"), std::string::npos);
-    EXPECT_EQ(PuzzleJson(puzzle, 0).find("laterKanji"), std::string::npos);
-    EXPECT_NE(PuzzleSetJson({puzzle}, 6).find("    \"laterKanji\": [\n      {\"kanji\": \"鬱\", \"grade\": null}\n    ],"),
+        << PuzzleJson(puzzle, KyoikuKanji, 3);
+    EXPECT_NE(PuzzleJson(GridOnly("*"), KyoikuKanji, 1).find("\"laterKanji\": [],\n"), std::string::npos);
+    EXPECT_EQ(PuzzleJson(puzzle, KyoikuKanji, 0).find("laterKanji"), std::string::npos);
+    EXPECT_NE(PuzzleSetJson({puzzle}, KyoikuKanji, 6).find("    \"laterKanji\": [\n      {\"kanji\": \"鬱\", \"grade\": null}\n    ],"),
               std::string::npos);
 }
 
@@ -88,17 +88,17 @@ TEST(PuzzleJson, AddsThePhraseAndItsOrderOnlyWhenThereIsOne) {
     parts.attempts = 2;
     parts.phrase = Sjis("こ");
     parts.phraseOrder = PhraseOrder::Columns;
-    EXPECT_EQ(PuzzleJson(Puzzle(std::move(parts))),
+    EXPECT_EQ(PuzzleJson(Puzzle(std::move(parts)), Hiragana),
               "{\n  \"grid\": [\n    \"ねこ\"\n  ],\n  \"answers\": [],\n  \"extraReadings\": [],\n  \"words\": [],\n"
               "  \"warning\": null,\n  \"attempts\": 2,\n  \"phrase\": \"こ\",\n  \"phraseOrder\": \"columns\"\n}\n");
 }
 
 TEST(PuzzleSetJson, IndentsEachPuzzleInOneArray) {
     const Puzzle empty = GridOnly("AB");
-    EXPECT_EQ(PuzzleSetJson({empty}),
+    EXPECT_EQ(PuzzleSetJson({empty}, UpperAlphabet),
               "[\n  {\n    \"grid\": [\n      \"AB\"\n    ],\n    \"answers\": [],\n    \"extraReadings\": [],\n"
               "    \"words\": [],\n    \"warning\": null,\n    \"attempts\": 1\n  }\n]\n");
-    const std::string two = PuzzleSetJson({empty, SmallPuzzle()});
+    const std::string two = PuzzleSetJson({empty, SmallPuzzle()}, Hiragana);
     EXPECT_EQ(two.substr(0, two.find("  {", 4)),
               "[\n  {\n    \"grid\": [\n      \"AB\"\n    ],\n    \"answers\": [],\n    \"extraReadings\": [],\n"
               "    \"words\": [],\n    \"warning\": null,\n    \"attempts\": 1\n  },\n");
