@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
-#include <span>
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <variant>
 
@@ -39,7 +39,7 @@ struct Control {
     Member member;
     const char* name;  // the member's name, also the widget's object name
     QRect place;       // in the window, or in `parent`
-    const char* caption = "";  // an edit's first text
+    const char* caption = "";  // a label's, button's or box's caption; an edit's first text
     Look look = Look::Plain;
     const char* hint = nullptr;  // a button with a hint also shows a picture (TForm1::ShowPictures)
     std::span<const char* const> items = {};  // of a radio group or a drop-down box
@@ -149,7 +149,7 @@ void SetFont(QWidget& widget, const Control& c) {
 }
 
 // Each Make makes and places the control the type of its last argument names; what it
-// shows first (values, states, colours) the window sets once all are made.
+// shows first (values, selections, colours) the window sets once all are made.
 QFrame* Make(const Control& c, QWidget* parent, QFrame*) {
     auto* frame = new QFrame(parent);
     frame->setGeometry(c.place);
@@ -190,12 +190,20 @@ QLineEdit* Make(const Control& c, QWidget* parent, QLineEdit*) {
 QPlainTextEdit* Make(const Control& c, QWidget* parent, QPlainTextEdit*) {
     QPlainTextEdit* memo = TForm1::CreateWordMemo(parent);
     memo->setGeometry(c.place);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true);
     return memo;
 }
 
 QScrollBar* Make(const Control& c, QWidget* parent, QScrollBar*) {
     auto* bar = new TGridScrollBar(parent);
     bar->setGeometry(c.place);
+    bar->setRange(GridMinCells, GridMaxCells);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a scroll bar is a Tab stop here
     return bar;
 }
 
@@ -270,19 +278,8 @@ void TForm1::CreateControls() {
     SetTextColour(lblLaterKanji, QColor(138, 75, 0));
     EdtQsentence1->setCursorPosition(0);
 
-    memWordList->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memWordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memWordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memWordList->setTabChangesFocus(true);
-
-    for (QScrollBar* bar : {sbYokoMasu, sbTateMasu}) {
-        bar->setRange(GridMinCells, GridMaxCells);
-        bar->setSingleStep(1);
-        bar->setPageStep(10);
-        bar->setFocusPolicy(Qt::StrongFocus);  // a scroll bar is a Tab stop here
-    }
-    constexpr int kGridStart = 15;
-    ShowGridSize(kGridStart, kGridStart);
+    const WorksheetSettings defaults;  // the command's and the page's start too
+    ShowGridSize(defaults.YokoMasu, defaults.TateMasu);
 
     rgKindOfCharacter->SetItemIndex(0);
     rgMojiVisible->SetItemIndex(0);
