@@ -154,30 +154,12 @@ Puzzle RunGeneration(const WorksheetSettings& settings, RandomSource& random, Pl
     return Stop(std::move(words), grid, std::move(placed), AttemptLimit, {WarningKind::AttemptLimit, {}});
 }
 
-Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random) {
-    detail::CheckSettings(settings);
-    if (!IsSingleByteKind(settings.KindOfCharacter)) {
-        throw std::invalid_argument("MakeAlphabetTable serves the Latin kinds only");
-    }
-    if (!settings.Phrase.empty()) return GeneratePhrasePuzzle(settings, random);
-    PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 1);
-    return RunGeneration(settings, random, grid);
-}
-
-Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random) {
-    detail::CheckSettings(settings);
-    if (IsSingleByteKind(settings.KindOfCharacter)) {
-        throw std::invalid_argument("Make2ByteMojiTable serves the Japanese kinds only");
-    }
-    if (!settings.Phrase.empty()) return GeneratePhrasePuzzle(settings, random);
-    PlacementGrid grid(settings.TateMasu, settings.YokoMasu, 2);
-    return RunGeneration(settings, random, grid);
-}
-
+// One driver for every kind: the kind enters only as the grid's cell width.
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random) {
     detail::CheckSettings(settings);
-    return IsSingleByteKind(settings.KindOfCharacter) ? MakeAlphabetTable(settings, random)
-                                                      : Make2ByteMojiTable(settings, random);
+    if (!settings.Phrase.empty()) return GeneratePhrasePuzzle(settings, random);
+    PlacementGrid grid(settings.TateMasu, settings.YokoMasu, CellBytes(settings.KindOfCharacter));
+    return RunGeneration(settings, random, grid);
 }
 
 }  // namespace nazorio

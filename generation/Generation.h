@@ -10,17 +10,14 @@ namespace nazorio {
 
 constexpr int AttemptLimit = 1000;
 
-// The two drivers, one for the Latin kinds and one for the Japanese kinds, and
-// GeneratePuzzle, the entry every face calls, which picks between them by
-// settings.KindOfCharacter. A warning ends generation: the puzzle then carries its kind,
-// with the partial grid of its last attempt (empty cells as "*") and the words placed in
-// that attempt. Settings outside 1..50 cells, a kind of the other driver, or a
-// KanjiGrade outside 0..6 or with another kind than KyoikuKanji throw std::invalid_argument.
-Puzzle MakeAlphabetTable(const WorksheetSettings& settings, RandomSource& random);
-Puzzle Make2ByteMojiTable(const WorksheetSettings& settings, RandomSource& random);
+// Generation, the entry every face calls, for every kind (the kind sets the cells'
+// width). A warning ends generation: the puzzle then carries its kind, with the partial
+// grid of its last attempt (empty cells as "*") and the words placed in that attempt.
+// Settings outside 1..50 cells, an unknown kind, or a KanjiGrade outside 0..6 or with
+// another kind than KyoikuKanji throw std::invalid_argument.
 Puzzle GeneratePuzzle(const WorksheetSettings& settings, RandomSource& random);
 
-// Settings with a Phrase (the drivers come here for one): the words are placed, overlapping
+// Settings with a Phrase (GeneratePuzzle comes here for one): the words are placed, overlapping
 // where their characters agree, so that the cells no word covers, read in PhraseOrder,
 // spell the phrase, and no word can be read anywhere but at a place of a word of its
 // characters or inside a longer word. Stops with the word rules' warnings, with

@@ -24,6 +24,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/PaintBox.h"
 #include "ui/RadioGroup.h"
+#include "ui/StartupWarmUp.h"
 
 namespace nazorio {
 
@@ -52,9 +53,6 @@ public:
     // Draws the current sheet (answersFlag 1: answer sheet) onto a page of the given size;
     // nothing before the first puzzle.
     void MakePrint(Canvas& canvas, int pageWidth, int pageHeight, int answersFlag);
-
-    // The buttons' pictures, drawn on the other core while the window is built.
-    struct Pictures;
 
     // Handlers of the window itself.
     void FormCreate();
@@ -147,10 +145,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes the controls of the table in FmainControls.cpp and sets what they show first.
     void CreateControls();
-    void CreatePhraseControls();
-    // Puts the pictures on the buttons once the other core has them (or draws them here).
-    void ShowPictures(std::future<Pictures>& readAhead);
+    // Puts the pictures on the buttons once the warm-up has them (or draws them here).
+    void ShowPictures(std::future<ButtonPictures>& warmUp);
     void SetTabOrder();
     void ConnectHandlers();
     void GridSizeScrolled(QScrollBar* bar, QLineEdit* edit);

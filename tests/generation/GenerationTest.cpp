@@ -253,12 +253,10 @@ TEST(Generation, MixedWidthsGoIntoTheGridAsTheKindsWidthAndTheListStaysAsTyped) 
     EXPECT_TRUE(found);
 }
 
-TEST(Generation, BadSettingsAndTheWrongDriverAreRefused) {
+TEST(Generation, BadSettingsAreRefused) {
     SeededRandom random(1);
     EXPECT_THROW(GeneratePuzzle(FixtureSettings(0, 5, UpperAlphabet, {}), random), std::invalid_argument);
     EXPECT_THROW(GeneratePuzzle(FixtureSettings(5, 51, UpperAlphabet, {}), random), std::invalid_argument);
-    EXPECT_THROW(MakeAlphabetTable(FixtureSettings(5, 5, Hiragana, {}), random), std::invalid_argument);
-    EXPECT_THROW(Make2ByteMojiTable(FixtureSettings(5, 5, LowerAlphabet, {}), random), std::invalid_argument);
 }
 
 }  // namespace

@@ -98,6 +98,59 @@ TEST_F(WindowTest, ControlsShowTheStandInFacesAtTheirCharacterHeights) {
     }
 }
 
+// Tests and tools find a control by its member's name.
+TEST_F(WindowTest, EachControlIsNamedAsItsMember) {
+    const std::pair<const char*, QWidget*> members[] = {
+        {"Bevel3", form->Bevel3},
+        {"Label4", form->Label4},
+        {"Bevel2", form->Bevel2},
+        {"Label5", form->Label5},
+        {"Label6", form->Label6},
+        {"Label1", form->Label1},
+        {"Label2", form->Label2},
+        {"Label3", form->Label3},
+        {"Label12", form->Label12},
+        {"Bevel1", form->Bevel1},
+        {"EdtQsentence1", form->EdtQsentence1},
+        {"EdtQsentence2", form->EdtQsentence2},
+        {"memWordList", form->memWordList},
+        {"edtYokoMasu", form->edtYokoMasu},
+        {"edtTateMasu", form->edtTateMasu},
+        {"sbYokoMasu", form->sbYokoMasu},
+        {"sbTateMasu", form->sbTateMasu},
+        {"rgKindOfCharacter", form->rgKindOfCharacter},
+        {"rgMojiVisible", form->rgMojiVisible},
+        {"GroupBox1", form->GroupBox1},
+        {"cbTate", form->cbTate},
+        {"cbYoko", form->cbYoko},
+        {"cbNaname", form->cbNaname},
+        {"PrnNum", form->PrnNum},
+        {"PaintBox1", form->PaintBox1},
+        {"btnClear", form->btnClear},
+        {"btnCa2Sm", form->btnCa2Sm},
+        {"btnSm2Ca", form->btnSm2Ca},
+        {"btnHira2Kata", form->btnHira2Kata},
+        {"btnKata2Hira", form->btnKata2Hira},
+        {"btnOpen", form->btnOpen},
+        {"lbSave", form->lbSave},
+        {"btnMaintenance", form->btnMaintenance},
+        {"btnFont", form->btnFont},
+        {"btnPreview", form->btnPreview},
+        {"btnPrint", form->btnPrint},
+        {"btnClose", form->btnClose},
+        {"cmbKanjiGrade", form->cmbKanjiGrade},
+        {"lblLaterKanji", form->lblLaterKanji},
+        {"lblPhrase", form->lblPhrase},
+        {"edtPhrase", form->edtPhrase},
+        {"cmbPhraseOrder", form->cmbPhraseOrder},
+        {"cbPhraseFit", form->cbPhraseFit},
+    };
+    for (const auto& [name, member] : members) {
+        const QList<QWidget*> found = form->findChildren<QWidget*>(QString::fromLatin1(name));
+        EXPECT_EQ(found, QList<QWidget*>{member}) << name;
+    }
+}
+
 TEST_F(WindowTest, TheCloseButtonShowsTheDesktopsCloseIcon) {
     // The desktop's "window-close" where its icon theme has one, else Qt's own close
     // picture; named here directly, not through the style call the window makes.
