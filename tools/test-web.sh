@@ -15,6 +15,10 @@ NAZORIO_CLI=$cli NAZORIO_PAGE=build/web/page/index.html node --test tests/web/
 size=$(cd build/web/page && cat $(ls *.js | grep -vx qr.js) | wc -c)
 echo "test-web: core and script $size bytes" >&2
 [ "$size" -lt 614400 ] || { echo "test-web: core and script exceed 600 KB" >&2; exit 1; }
+# The page's script is ASCII (a browser keeps such a source at one byte a character).
+if LC_ALL=C grep -q -P '[^\x00-\x7f]' build/web/page/nazorio.js; then
+  echo "test-web: nazorio.js holds characters beyond ASCII" >&2; exit 1
+fi
 # The QR encoder comes apart, only when the teacher shows a solving link.
 size=$(wc -c < build/web/page/qr.js)
 echo "test-web: the QR encoder qr.js $size bytes" >&2

@@ -11,6 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { launchChromium, pageUrl } = require('../../tests/web/chromium');
+const { pageState } = require('../../tests/web/page');
 
 const RUNS = Math.max(9, Number(process.env.RUNS || 11));
 const TICK_MS = 10;  // USER_HZ is 100 on every Linux that Debian builds
@@ -62,7 +63,7 @@ async function measure(browser, url, ready, wall) {
     await tab.goto(url(i));
     await tab.waitForFunction(ready);
     const after = snapshot(browser.process().pid);
-    walls.push(await tab.evaluate(wall));
+    walls.push(await tab.evaluate(...wall));
     for (const [id, { key, ms }] of after) sums.set(key, (sums.get(key) || 0) + ms - (before.has(id) ? before.get(id).ms : 0));
     await tab.close();
   }
@@ -80,9 +81,9 @@ async function measure(browser, url, ready, wall) {
   try {
     console.log('the page, open to first preview (15 x 15 hiragana): ' + await measure(browser,
       (i) => pageUrl('kind=hiragana&cols=15&rows=15&seed=' + (i + 1) + '&words=りんご,みかん,ぶどう,いちご'),
-      () => document.documentElement.dataset.ready === '1', () => window.nazorio.firstPreviewAt()));
+      () => document.documentElement.dataset.ready === '1', [pageState, 'firstPreviewAt']));
     console.log('an empty page, open to DOMContentLoaded: ' + await measure(browser, () => pathToFileURL(empty).href,
-      () => document.readyState === 'complete', () => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      () => document.readyState === 'complete', [() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd]));
   } finally {
     await browser.close();
     fs.rmSync(path.dirname(empty), { recursive: true, force: true });

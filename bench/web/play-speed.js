@@ -9,6 +9,7 @@
 const { launchChromium, pageUrl } = require('../../tests/web/chromium');
 const { chromium, firefox } = require('../../tests/web/engines/puppeteer');
 const webkit = require('../../tests/web/engines/webkit');
+const { pageState } = require('../../tests/web/page');
 
 const RUNS = Number(process.env.RUNS || 11);
 const MOVES = Number(process.env.MOVES || 400);
@@ -59,7 +60,7 @@ async function dragAcross(page, cdp) {
         const open = [];
         for (let i = 0; i < RUNS; ++i) {
           const tab = await engine.open(fragment);
-          open.push(await tab.evaluate(() => window.nazorioPlay.drawnAt()));
+          open.push(await tab.evaluate(pageState, 'playDrawnAt'));
           await tab.close();
         }
         console.log(engine.name + ': solving link opened to its grid drawn (' + what + '): ' + fmt(open));

@@ -19,7 +19,7 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
 const fmt = (xs) => 'median ' + median(xs).toFixed(1) + ' ms (min ' + Math.min(...xs).toFixed(1) + ', max ' + Math.max(...xs).toFixed(1) + ')';
 
 // The first preview's steps as the page marks them, in ms from the navigation's start:
-// app.js's part of the page's script starts (after the HTML, the style sheet and the
+// the page's start-up in its script starts (after the HTML, the style sheet and the
 // core's script), the core is ready (decoded, compiled, instantiated), the puzzle is made,
 // the faces its text needs have come, the sheet is drawn into the canvas; and the
 // browser's first contentful paint.

@@ -5,6 +5,7 @@
 'use strict';
 
 const engines = require('../../tests/web/engines/puppeteer');
+const { pageState } = require('../../tests/web/page');
 
 const RUNS = Number(process.env.RUNS || 9);
 const COPIES = Number(process.env.COPIES || 40);
@@ -24,7 +25,7 @@ const fmt = (xs, unit) => 'median ' + median(xs).toFixed(unit === 'ms' ? 0 : 2) 
       const start = process.hrtime.bigint();
       const pdf = await page.pdf({ preferCSSPageSize: true, timeout: 0 });
       whole.push(Number(process.hrtime.bigint() - start) / 1e6);
-      prepare.push(await page.evaluate(() => window.nazorio.lastPrintMs()));
+      prepare.push(await page.evaluate(pageState, 'lastPrintMs'));
       sizes.push(pdf.length / 1e6);
       await page.close();
     }

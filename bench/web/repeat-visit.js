@@ -8,6 +8,7 @@
 
 const { launchChromium } = require('../../tests/web/chromium');
 const { serve } = require('../../tests/web/serve');
+const { pageState } = require('../../tests/web/page');
 
 const RUNS = Number(process.env.RUNS || 15);
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -26,10 +27,10 @@ async function visit(context, url, { stopWorkers = false } = {}) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForSelector('html[data-ready="1"]');
-  const result = await page.evaluate(() => ({
-    ms: window.nazorio.firstPreviewAt(),
-    worker: navigator.serviceWorker.controller !== null,
-  }));
+  const result = {
+    ms: await page.evaluate(pageState, 'firstPreviewAt'),
+    worker: await page.evaluate(() => navigator.serviceWorker.controller !== null),
+  };
   await page.close();
   return result;
 }

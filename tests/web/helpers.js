@@ -4,6 +4,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
+const { pageState } = require('./page');
 
 const CLI = process.env.NAZORIO_CLI;
 const SCHEMA = path.join(__dirname, '../../puzzle/puzzle.schema.json');
@@ -17,7 +18,7 @@ function assertValid(json, what) {
 }
 
 const message = (page) => page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
-const puzzle = (page) => page.evaluate(() => window.nazorio.puzzle());
+const puzzle = (page) => page.evaluate(pageState, 'puzzle');
 
 async function setForm(page, { words, cols = 15, rows = 15, kind = 'upper', dirs = ['tate', 'naname', 'yoko'] }) {
   await page.evaluate((w, c, r, k, d) => {
@@ -33,7 +34,7 @@ async function setForm(page, { words, cols = 15, rows = 15, kind = 'upper', dirs
 // Dark pixels of the preview canvas: enough to tell a drawn sheet from a blank one. A preview
 // is drawn once the page's faces have come, so this waits for the last one first.
 async function darkCanvasPixels(page) {
-  await page.evaluate(() => window.nazorio.drawn());
+  await page.evaluate(pageState, 'drawn');
   return page.$eval('#sheet', (c) => {
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let n = 0;
@@ -44,4 +45,4 @@ async function darkCanvasPixels(page) {
 
 const { pdfInfo, pdfText, pdfPageImage, pixelsAdded } = require('./pdf');
 
-module.exports = { CLI, KINDS, assertValid, message, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pdfPageImage, pixelsAdded };
+module.exports = { CLI, KINDS, assertValid, message, pageState, puzzle, setForm, darkCanvasPixels, pdfInfo, pdfText, pdfPageImage, pixelsAdded };

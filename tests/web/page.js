@@ -1,4 +1,4 @@
-// Where the page under test is, and its address with a link's fragment.
+// Where the page under test is, its address with a link's fragment, and its state.
 'use strict';
 
 const path = require('node:path');
@@ -10,4 +10,13 @@ function pageUrl(fragment = '') {
   return pathToFileURL(PAGE).href + (fragment ? '#' + fragment : '');
 }
 
-module.exports = { PAGE, pageUrl };
+// One field of the page's state (puzzle, seed, drawn, lastPreviewMs, lastPrintMs,
+// firstPreviewAt, playDrawnAt), run in the page: tab.evaluate(pageState, 'seed'). The
+// page answers the event 'nazorio-state' by filling in its detail (web/src/start.js).
+function pageState(key) {
+  const state = {};
+  document.dispatchEvent(new CustomEvent('nazorio-state', { detail: state }));
+  return state[key];
+}
+
+module.exports = { PAGE, pageUrl, pageState };

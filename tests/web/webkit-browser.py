@@ -119,8 +119,10 @@ def print_to_pdf(url, out, script, paper):
                 tries[0] += 1
                 GLib.timeout_add(10, read_state, view)
                 return
-            source = ('JSON.stringify({title: document.title, number: document.getElementById("number").value,'
-                      ' url: location.href, puzzle: window.nazorio.puzzle()})')
+            source = ('(() => { const state = {};'
+                      ' document.dispatchEvent(new CustomEvent("nazorio-state", {detail: state}));'
+                      ' return JSON.stringify({title: document.title, number: document.getElementById("number").value,'
+                      ' url: location.href, puzzle: state.puzzle}); })()')
             evaluate(view, source, lambda text: (result.update(json.loads(text)), Gtk.main_quit()))
         evaluate(view, 'window.__nazorioAfterPrint ? "1" : ""', seen)
         return False

@@ -7,7 +7,7 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { launchChromium } = require('../chromium');
-const { pageUrl } = require('../page');
+const { pageState, pageUrl } = require('../page');
 const { downloadsInto, readSaved } = require('../downloads');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -126,8 +126,9 @@ function engine(name, browser, extra) {
       await tab.evaluate(beforePrint);
       fs.writeFileSync(out, await tab.page.pdf({ preferCSSPageSize: true }));
       const state = await tab.evaluate(() => ({
-        title: document.title, number: document.getElementById('number').value, url: location.href, puzzle: window.nazorio.puzzle(),
+        title: document.title, number: document.getElementById('number').value, url: location.href,
       }));
+      state.puzzle = await tab.evaluate(pageState, 'puzzle');
       await tab.close();
       return state;
     },

@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { CLI, puzzle, assertValid } = require('../helpers');
+const { CLI, pageState, puzzle, assertValid } = require('../helpers');
 
 module.exports = [{
   name: 'one core: the page\'s grid and answers equal nazorio-cli\'s for the same seed',
@@ -38,7 +38,7 @@ module.exports = [{
         (c.phrase ? '&phrase=' + encodeURIComponent(c.phrase) + '&order=' + c.order + (c.fit ? '&fit=1' : '') : '');
       const page = await open(fragment);
       const shown = await puzzle(page);
-      assert.equal(await page.evaluate(() => window.nazorio.seed()), c.seed);
+      assert.equal(await page.evaluate(pageState, 'seed'), c.seed);
       assert.deepEqual(shown, expected, c.kind + ' ' + c.seed);
       assertValid(shown, c.kind + ' ' + c.seed);
       assert.deepEqual(page.errors, [], c.kind + ' ' + c.seed);

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { CLI, puzzle, message, setForm, assertValid } = require('../helpers');
+const { CLI, pageState, puzzle, message, setForm, assertValid } = require('../helpers');
 
 module.exports = [{
   name: 'a kanji grade in the form and in the link gives nazorio-cli\'s JSON',
@@ -44,7 +44,7 @@ module.exports = [{
     assert.equal(await page.$eval('#grade', (e) => e.disabled), false);
     await page.$eval('#grade', (e) => { e.value = '5'; e.dispatchEvent(new Event('change')); });
     await page.click('#preview');
-    const seed = await page.evaluate(() => window.nazorio.seed());
+    const seed = await page.evaluate(pageState, 'seed');
     assert.deepEqual(await puzzle(page), cli(seed, '5'));
     assert.equal(await later(page), '5年までに習わない漢字: 鬱（表にない）');
     await page.close();

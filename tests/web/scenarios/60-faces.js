@@ -5,6 +5,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const { pageState } = require('../helpers');
 
 const OWN = ['BIZUDGothic-Nazorio', 'BIZUDMincho-Nazorio'];
 
@@ -30,7 +31,7 @@ module.exports = [{
     // Latin letters and kana: the parts every sheet draws, not the kanji.
     await page.$eval('#words', (e) => { e.value = 'りんご\nみかん\nがっこう'; });
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     await check('a kana sheet fetches the kana parts alone', 'requests', () =>
       assert.deepEqual(faces(page), ['biz-ud-gothic.woff2', 'biz-ud-mincho.woff2']));
 
@@ -38,7 +39,7 @@ module.exports = [{
     await page.click('input[name="kind"][value="4"]');
     await page.$eval('#words', (e) => { e.value = '学校\n先生'; });
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     await check('a kanji sheet fetches the kanji parts', 'requests', () =>
       assert.deepEqual(faces(page), ['biz-ud-gothic-kanji.woff2', 'biz-ud-gothic.woff2', 'biz-ud-mincho-kanji.woff2', 'biz-ud-mincho.woff2']));
     assert.deepEqual(await ownFaceStatus(page), unloaded.map((s) => s.replace('unloaded', 'loaded')));

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { CLI, puzzle, message, setForm, assertValid, pdfInfo, pdfText } = require('../helpers');
+const { CLI, pageState, puzzle, message, setForm, assertValid, pdfInfo, pdfText } = require('../helpers');
 
 const FRUITS = ['りんご', 'みかん', 'ぶどう', 'いちご', 'すいか', 'もも', 'なし', 'かき', 'うめ', 'びわ', 'めろん', 'ばなな', 'れもん'];
 const squeeze = (s) => s.replace(/\s+/g, '');
@@ -40,9 +40,9 @@ module.exports = [{
     await page.click('input[name="phraseOrder"][value="1"]');
     await page.click('#fit');
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     const shown = await puzzle(page);
-    const seed = await page.evaluate(() => window.nazorio.seed());
+    const seed = await page.evaluate(pageState, 'seed');
     assert.deepEqual(shown, command(scratch, FRUITS, ['--kind', 'hiragana', '--phrase', 'ありがとう', '--phrase-order', 'columns', '--fit', '--seed', seed]));
     assertValid(shown, 'a fitted phrase puzzle');
     assert.equal(shown.phraseOrder, 'columns');

@@ -4,7 +4,7 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { message, puzzle, setForm } = require('../helpers');
+const { message, pageState, puzzle, setForm } = require('../helpers');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'];
@@ -31,7 +31,7 @@ module.exports = [{
 
     await page.type('#words', 'CAT\nDOG\nBIRD');
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     assert.deepEqual(await violations(page), [], 'after a preview');
     assert.deepEqual(await said(page), { label: 'プレビュー（解答）: 15×15マス、英語(半角英大)、隠し文字3語', announced: '' });
 
@@ -80,7 +80,7 @@ module.exports = [{
     const page = await open();
     await page.type('#words', 'CAT\nDOG');
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     // Every control a keyboard should reach, in the document's order: a radio group is
     // one stop (its checked button), a disabled or hidden control none.
     const expected = await page.evaluate(() => Array.from(document.querySelectorAll('input, select, textarea, button, a[href], [tabindex]'))
@@ -103,10 +103,14 @@ module.exports = [{
     await check('the colour is reached by Tab', 'colorByKeyboard', () => assert.ok(reached.includes('color'), reached.join(' ')));
     assert.deepEqual(reached, engine.cannot.colorByKeyboard ? expected.filter((e) => e !== 'color') : expected);
 
-    const seed = await page.evaluate(() => window.nazorio.seed());
+    const seed = await page.evaluate(pageState, 'seed');
     await page.evaluate(() => document.getElementById('preview').focus());
     await page.press('Enter');
-    await page.waitForFunction((before) => window.nazorio.seed() !== before, seed);
+    await page.waitForFunction((before) => {
+      const state = {};
+      document.dispatchEvent(new CustomEvent('nazorio-state', { detail: state }));
+      return state.seed !== before;
+    }, seed);
     await page.close();
   },
 }];

@@ -4,7 +4,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { message, puzzle } = require('../helpers');
+const { message, pageState, puzzle } = require('../helpers');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const SETTLE_MS = 1000;  // longer than the page waits after typing before it writes the form
@@ -64,7 +64,7 @@ module.exports = [{
     assert.equal(await message(again), '');
     // The restored form is the one a preview reads, the print number included.
     await again.click('#preview');
-    await again.evaluate(() => window.nazorio.drawn());
+    await again.evaluate(pageState, 'drawn');
     const url = await again.url();
     for (const part of ['kind=kanji', 'cols=12', 'number=7', 'grade=3', 'dirs=tate,yoko', 's2=' + encodeURIComponent('なまえ'),
       'list=hide', 'font=' + encodeURIComponent('ＭＳ 明朝'), 'words=GAKKOU,' + encodeURIComponent('ねこ')]) {

@@ -4,7 +4,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { message, puzzle } = require('../helpers');
+const { message, pageState, puzzle } = require('../helpers');
 
 const COPIED = 'リンクをコピーしました。';
 const SELECTED = 'リンクを選びました。Ctrl+C（Macでは⌘C）でコピーして下さい。';
@@ -20,7 +20,7 @@ module.exports = [{
 
     await page.type('#words', 'CAT\nDOG');
     await page.click('#preview');
-    await page.evaluate(() => window.nazorio.drawn());
+    await page.evaluate(pageState, 'drawn');
     assert.equal(await page.$eval('#copyLink', (b) => b.disabled), false);
     // Changed after the preview: the sheet would print it, so the link carries it too.
     await page.type('#sentence2', 'なまえ');
@@ -92,7 +92,7 @@ module.exports = [{
     ];
     for (const link of links) {
       const page = await open(link);
-      await page.evaluate(() => window.nazorio.drawn());
+      await page.evaluate(pageState, 'drawn');
       assert.equal(await shape(page), expected, link);
       assert.equal(await page.evaluate(() => typeof window.pwned), 'undefined', link);
       assert.equal(await page.title(), 'ナゾリオ', link);

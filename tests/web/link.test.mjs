@@ -2,12 +2,10 @@
 // the form keeps its own) or values of the form's shape and bounds, and never throws; what
 // the writer makes, the reader reads back. The page's side (no element, script or dialog
 // from a hostile link) is scenarios/81-copy-link.js, in every engine.
-'use strict';
-
-const { test } = require('node:test');
-const assert = require('node:assert/strict');
-const fc = require('fast-check');
-const link = require('../../web/link.js');
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fc from 'fast-check';
+import * as link from '../../web/src/link.js';
 
 const KEYS = ['kind', 'cols', 'rows', 'dirs', 'number', 'grade', 'copies', 'list', 's1', 's2', 'font', 'color', 'words', 'seed',
   'phrase', 'order', 'fit', 'paper', 'mode'];

@@ -1,10 +1,8 @@
 // The play view's selection rule in node: which cell a drag snaps to and which word a
 // selection finds, as tables of cases over a small hiragana puzzle.
-'use strict';
-
-const { test } = require('node:test');
-const assert = require('node:assert/strict');
-const { snap, findAnswer, outline } = require('../../web/play-select.js');
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { snap, findAnswer, outline } from '../../web/src/play/select.js';
 
 const cell = (row, col) => ({ row, col });
 
