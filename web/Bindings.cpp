@@ -18,7 +18,6 @@
 #include "platform/KanaMapping.h"
 #include "platform/WordListText.h"
 #include "puzzle/Json.h"
-#include "puzzle/PuzzleJson.h"
 #include "puzzle/PuzzleRequest.h"
 #include "puzzle/RequestJson.h"
 #include "web/PageCanvas.h"
@@ -34,12 +33,6 @@ struct Session {
     std::vector<Puzzle> puzzles;
     std::string reply;
     std::string bytes;
-    // What the positional exports set before nazorio_generate, until the page asks
-    // through nazorio_request alone.
-    int kanjiGrade = 0;
-    std::string phrase;
-    PhraseOrder phraseOrder = PhraseOrder::Rows;
-    bool fit = false;
 };
 
 const char* Reply(Session& s, std::string json) {
@@ -62,13 +55,11 @@ std::optional<std::vector<SjisText>> MemoWords(std::string_view memo, std::strin
     return std::move(lines.lines);
 }
 
-// The one way puzzles are made for the page: `answer` turns them into the reply before
-// the session keeps them.
-template <class Answer>
-const char* Generate(Session& s, const PuzzlesRequest& request, Answer answer) {
+// The one way puzzles are made for the page, kept by the session for its sheets.
+const char* Generate(Session& s, const PuzzlesRequest& request) {
     PuzzlesMade made;
     if (auto error = MakePuzzles(request, made)) return ErrorReply(s, *error);
-    std::string json = answer(made);
+    std::string json = AnswerJson(made);
     s.settings = std::move(made.settings);
     s.puzzles = std::move(made.puzzles);
     return Reply(s, std::move(json));
@@ -113,7 +104,7 @@ EMSCRIPTEN_KEEPALIVE void nazorio_session_delete(Session* s) { delete s; }
 EMSCRIPTEN_KEEPALIVE const char* nazorio_request(Session* s, const char* json) {
     PuzzlesRequest request;
     if (auto error = ReadPuzzlesRequest(json, request)) return ErrorReply(*s, *error);
-    return Generate(*s, request, [](const PuzzlesMade& made) { return AnswerJson(made); });
+    return Generate(*s, request);
 }
 
 // One sheet of the last puzzles, on the settings they were made with: `json` is
@@ -148,75 +139,6 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_read_integer(Session* s, const char* te
     const std::optional<std::int32_t> n = StrToInt(text);
     if (!n) return ErrorReply(*s, NotAnIntegerMessage(text));
     return Reply(*s, "{\"value\":" + std::to_string(*n) + "}");
-}
-
-// The exports below take positional settings; they go through the same code as
-// nazorio_request and nazorio_draw, and go once the page calls only those.
-
-// New puzzles as nazorio_request makes them, with the grade and phrase set before; one
-// puzzle answers with its JSON, a set (count 2..40) with the array of theirs.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
-                                                  int yoko, const char* seedText, const char* memoText, int count) {
-    if (count < 1 || count > kMaxCopies) return ErrorReply(*s, CopiesMessage());
-    PuzzlesRequest request;
-    if (auto error = ReadSeed(seedText, request.seed)) return ErrorReply(*s, *error);
-    request.copies = count;
-    request.puzzle.cols = cols;
-    request.puzzle.rows = rows;
-    request.puzzle.kind = static_cast<KindOfCharacter>(kind);
-    request.puzzle.directions = DirectionSet{tate != 0, naname != 0, yoko != 0};
-    request.puzzle.words = memoText;
-    request.puzzle.kanjiGrade = s->kanjiGrade;
-    request.puzzle.phrase = s->phrase;
-    request.puzzle.phraseOrder = s->phraseOrder;
-    request.puzzle.fit = s->fit;
-    return Generate(*s, request, [count](const PuzzlesMade& made) {
-        const WorksheetSettings& settings = made.settings;
-        return count == 1 ? PuzzleJson(made.puzzles.front(), settings.KindOfCharacter, settings.KanjiGrade)
-                          : PuzzleSetJson(made.puzzles, settings.KindOfCharacter, settings.KanjiGrade);
-    });
-}
-
-// The kanji grade of the generations that follow (nazorio_generate).
-EMSCRIPTEN_KEEPALIVE void nazorio_set_grade(Session* s, int grade) { s->kanjiGrade = grade; }
-
-// The answer phrase of the generations that follow (nazorio_generate): columns != 0 reads
-// it down the columns, fit != 0 fits the grid to it; "" for none.
-EMSCRIPTEN_KEEPALIVE void nazorio_set_phrase(Session* s, const char* phrase, int columns, int fit) {
-    s->phrase = phrase;
-    s->phraseOrder = columns != 0 ? PhraseOrder::Columns : PhraseOrder::Rows;
-    s->fit = fit != 0;
-}
-
-// The grid of the last generation, {"cols":c,"rows":r}: a fitted one for the page's form.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_grid_size(Session* s) {
-    return Reply(*s, "{\"cols\":" + std::to_string(s->settings.YokoMasu) + ",\"rows\":" + std::to_string(s->settings.TateMasu) + "}");
-}
-
-// The later-kanji line of the last generation, {"text": ...}; "" without a grade or such kanji.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_later_kanji(Session* s) {
-    if (s->puzzles.empty()) return Reply(*s, "{\"text\":\"\"}");
-    return Reply(*s, "{\"text\":" + JsonString(LaterKanjiMessage(s->puzzles.front().Words(), s->settings.KanjiGrade)) + "}");
-}
-
-// One sheet as nazorio_draw draws it, the sentences and the list given.
-EMSCRIPTEN_KEEPALIVE const char* nazorio_render(Session* s, int index, int answersFlag, int width, int height,
-                                                const char* sentence1, const char* sentence2, int listHidden,
-                                                int printNo, const char* gridFace, int r, int g, int b) {
-    if (index < 0) return ErrorReply(*s, std::string(kNoPuzzleMessage));
-    SheetRequest sheet;
-    sheet.puzzle = static_cast<std::size_t>(index);
-    sheet.answers = answersFlag == 1;
-    sheet.width = width;
-    sheet.height = height;
-    sheet.number = printNo;
-    sheet.font = gridFace;
-    sheet.color = (static_cast<std::uint32_t>(r & 0xFF) << 16) | (static_cast<std::uint32_t>(g & 0xFF) << 8) |
-                  static_cast<std::uint32_t>(b & 0xFF);
-    sheet.sentence1 = sentence1;
-    sheet.sentence2 = sentence2;
-    sheet.listHidden = listHidden != 0;
-    return Draw(*s, sheet);
 }
 
 // The four word-list conversions, line by line: 0 英大→英小, 1 英小→英大, 2 ひら→カタ, 3 カタ→ひら.
@@ -259,14 +181,6 @@ EMSCRIPTEN_KEEPALIVE const char* nazorio_write_word_file(Session* s, const char*
     const bool finalLineBreak = text::EndsWithLineBreak(memo);
     s->bytes = utf8 != 0 ? text::WordFileBytesUtf8(*lines, finalLineBreak) : text::WordFileBytes(*lines, finalLineBreak);
     return Reply(*s, "");
-}
-
-// The window's text-to-integer rule (blanks and a sign, signed 32 bits): 1 and the
-// value in *value, or 0 when the text is no such number.
-EMSCRIPTEN_KEEPALIVE int nazorio_str_to_int(const char* text, int* value) {
-    const std::optional<std::int32_t> n = StrToInt(text);
-    if (n) *value = *n;
-    return n ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* nazorio_bytes(Session* s) { return s->bytes.data(); }

@@ -6,16 +6,16 @@ import { snap, findAnswer, outline } from '../../web/src/play/select.js';
 
 const cell = (row, col) => ({ row, col });
 
-// A 6 x 6 hiragana puzzle's places (columns are byte positions: cell c is column 2c + 1).
+// A 6 x 6 hiragana puzzle's places, by the cells of their first and last characters.
 // くり is also read inside くりかえし, at row 5 from cell 0: an extra reading of くり.
 const ANSWERS = [
-  { word: 'ねこ', startRow: 0, startCol: 1, endRow: 0, endCol: 3 },       // across, cells (0,0)-(0,1)
-  { word: 'いるか', startRow: 1, startCol: 11, endRow: 3, endCol: 11 },   // down, (1,5)-(3,5)
-  { word: 'とりい', startRow: 1, startCol: 1, endRow: 3, endCol: 5 },      // diagonal, (1,0)-(3,2)
-  { word: 'くり', startRow: 4, startCol: 7, endRow: 4, endCol: 9 },        // across, (4,3)-(4,4)
-  { word: 'くりかえし', startRow: 5, startCol: 1, endRow: 5, endCol: 9 },  // across, (5,0)-(5,4)
+  { word: 'ねこ', first: [0, 0], last: [0, 1] },       // across, cells (0,0)-(0,1)
+  { word: 'いるか', first: [1, 5], last: [3, 5] },   // down, (1,5)-(3,5)
+  { word: 'とりい', first: [1, 0], last: [3, 2] },      // diagonal, (1,0)-(3,2)
+  { word: 'くり', first: [4, 3], last: [4, 4] },        // across, (4,3)-(4,4)
+  { word: 'くりかえし', first: [5, 0], last: [5, 4] },  // across, (5,0)-(5,4)
 ];
-const EXTRAS = [{ word: 'くり', startRow: 5, startCol: 1, endRow: 5, endCol: 3 }];
+const EXTRAS = [{ word: 'くり', first: [5, 0], last: [5, 1] }];
 
 test('a selection finds the word whose place it is, either way round, and nothing else', () => {
   const cases = [
@@ -35,13 +35,7 @@ test('a selection finds the word whose place it is, either way round, and nothin
     { what: 'the word\'s own place still finds it after its extra reading did not', a: cell(4, 4), b: cell(4, 3), found: [], want: 3 },
     { what: 'the longer word', a: cell(5, 4), b: cell(5, 0), found: [3], want: 4 },
   ];
-  for (const c of cases) assert.equal(findAnswer(c.a, c.b, ANSWERS, EXTRAS, new Set(c.found), 2), c.want, c.what);
-});
-
-test('the Latin kinds count one byte a cell', () => {
-  const answers = [{ word: 'CAT', startRow: 2, startCol: 3, endRow: 2, endCol: 5 }];
-  assert.equal(findAnswer(cell(2, 2), cell(2, 4), answers, [], new Set(), 1), 0);
-  assert.equal(findAnswer(cell(2, 1), cell(2, 2), answers, [], new Set(), 1), -1);
+  for (const c of cases) assert.equal(findAnswer(c.a, c.b, ANSWERS, EXTRAS, new Set(c.found)), c.want, c.what);
 });
 
 test('a drag snaps to the nearest cell on an allowed direction, either way, inside the grid', () => {

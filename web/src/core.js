@@ -6,8 +6,10 @@
 // is JSON, kept by the session until the next call; {"error": "…"} is its Japanese
 // refusal, which the callers show as it is.
 
-// The generation request as the page keeps it with a puzzle:
-// { kind, cols, rows, dirs: [tate, naname, yoko], words, grade, phrase: { text, columns, fit } }.
+// A request is one object of the link's field names (kind, cols, rows, dirs, grade, seed,
+// copies, words, phrase, order, fit, s1, s2, list; a sheet's: puzzle, sheet, width,
+// height, number, font, color), sent as JSON: a new field of the form reaches the core
+// through the form and the core's reader, and nothing here changes.
 
 // Loads and starts the core; `textWidth(face, height, text)` is the canvas contract's
 // measure, which the core's renderer calls back for every text it lays out. Settles with
@@ -25,53 +27,26 @@ function adapter(core) {
   // Session* nazorio_session_new()
   const session = core.ccall('nazorio_session_new', 'number', [], []);
 
+  // const char* nazorio_kinds(Session* s)
+  const kinds = call('nazorio_kinds', ['number'], [session]).kinds;
+
   return {
-    // The window's integer rule: `text` as an int32, or null.
-    // int nazorio_str_to_int(const char* text, int* value)
-    strToInt(text) {
-      const ptr = core._malloc(4);
-      try {
-        const ok = core.ccall('nazorio_str_to_int', 'number', ['string', 'number'], [text, ptr]);
-        return ok ? core.HEAP32[ptr >> 2] : null;
-      } finally { core._free(ptr); }
-    },
+    // The kinds of character as the form lists them: [{name, index, cellBytes}].
+    kinds,
 
-    // One puzzle (count 1) or a class set, as nazorio-cli --seed [--count] makes them:
-    // the puzzle's JSON or the array of the set's, or {error}.
-    generate(seed, request, count) {
-      // void nazorio_set_grade(Session* s, int grade)
-      core.ccall('nazorio_set_grade', null, ['number', 'number'], [session, request.grade]);
-      // void nazorio_set_phrase(Session* s, const char* phrase, int columns, int fit)
-      const phrase = request.phrase;
-      core.ccall('nazorio_set_phrase', null, ['number', 'string', 'number', 'number'], [session, phrase.text, phrase.columns, phrase.fit]);
-      const [tate, naname, yoko] = request.dirs.map((on) => (on ? 1 : 0));
-      // const char* nazorio_generate(Session* s, int kind, int cols, int rows, int tate, int naname,
-      //                              int yoko, const char* seedText, const char* memoText, int count)
-      return call('nazorio_generate',
-        ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'string', 'string', 'number'],
-        [session, request.kind, request.cols, request.rows, tate, naname, yoko, seed, request.words, count]);
-    },
+    // A number box's text by the window's integer rule: {value} (an int32) or {error}, the
+    // window's words for a text that is no such number.
+    // const char* nazorio_read_integer(Session* s, const char* text)
+    readInteger: (text) => call('nazorio_read_integer', ['number', 'string'], [session, text]),
 
-    // The grid of the last generation, {cols, rows}: a fitted one for the form.
-    // const char* nazorio_grid_size(Session* s)
-    gridSize: () => call('nazorio_grid_size', ['number'], [session]),
+    // New puzzles (one, or a class set of `copies`), as nazorio-cli --seed [--count] makes
+    // them: {puzzles, cols, rows, kind, kindIndex, cellBytes, warnings, laterKanji} or {error}.
+    // const char* nazorio_request(Session* s, const char* json)
+    request: (request) => call('nazorio_request', ['number', 'string'], [session, JSON.stringify(request)]),
 
-    // The line under the preview: the words' kanji beyond the last generation's grade.
-    // const char* nazorio_later_kanji(Session* s)
-    laterKanji: () => call('nazorio_later_kanji', ['number'], [session]).text || '',
-
-    // The operations of one sheet of puzzle `index` of the last generation, {ops} or {error}:
-    // sheet = { index, answers, width, height, sentence1, sentence2, listHidden, number, face, color: [r, g, b] }.
-    // const char* nazorio_render(Session* s, int index, int answersFlag, int width, int height,
-    //                            const char* sentence1, const char* sentence2, int listHidden,
-    //                            int printNo, const char* gridFace, int r, int g, int b)
-    render(sheet) {
-      const [r, g, b] = sheet.color;
-      return call('nazorio_render',
-        ['number', 'number', 'number', 'number', 'number', 'string', 'string', 'number', 'number', 'string', 'number', 'number', 'number'],
-        [session, sheet.index, sheet.answers ? 1 : 0, sheet.width, sheet.height, sheet.sentence1, sheet.sentence2,
-          sheet.listHidden ? 1 : 0, sheet.number, sheet.face, r, g, b]);
-    },
+    // The operations of one sheet of the last puzzles: {ops} or {error}.
+    // const char* nazorio_draw(Session* s, const char* json)
+    draw: (sheet) => call('nazorio_draw', ['number', 'string'], [session, JSON.stringify(sheet)]),
 
     // The memo's words converted (0 lower, 1 upper, 2 hiragana to katakana, 3 back): {text} or {error}.
     // const char* nazorio_convert(Session* s, int which, const char* memoText)

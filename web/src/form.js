@@ -1,7 +1,7 @@
 // The form: its fields, what generation and the sheets read from them, the page's
 // message, and the link of the shown puzzle, which meets the form here (link.js reads
 // and writes it).
-import { DIRECTIONS, parse as parseLink, write as writeLink } from './link.js';
+import { DIRECTIONS, KINDS, parse as parseLink, write as writeLink } from './link.js';
 import { named as namedPaper } from './paper.js';
 
 export const MAX_COPIES = 40;
@@ -30,7 +30,13 @@ export function showMessage(form, text, isError) {
 }
 export function clearMessage(form) { form.message.hidden = true; form.message.textContent = ''; form.announce.textContent = ''; }
 
-export function notAnInteger(text) { return "'" + text + "' は整数ではありません"; }
+// A number box's text by the window's integer rule (the core's): the int32, or null after
+// saying why, in the window's words.
+export function readInteger(page, text) {
+  const reply = page.core.readInteger(text);
+  if (reply.error) { showMessage(page.form, reply.error, true); return null; }
+  return reply.value;
+}
 
 // ---- Radio groups, by name: the checked one's value as a number.
 export function selectedIndex(name) {
@@ -42,26 +48,29 @@ export function setSelected(name, value) {
   if (input) input.checked = true;
 }
 
-// ---- What generation reads from the form (core.js says its shape), kept with the
-// puzzle so that the copies of a class set are made from the previewed settings even if
-// the form has changed since.
-export function generationRequest(form) {
+// ---- What generation reads from the form, as the core's request names it (core.js),
+// kept with the puzzle so that the copies of a class set are made from the previewed
+// settings even if the form has changed since. The answer phrase (答えの言葉) comes with its
+// order (横書き rows, 縦書き columns) and whether the grid is fitted to it (マスを合わせる).
+export function generationRequest(page) {
+  const { form } = page;
+  const kind = kindOfForm(page);
   return {
-    kind: selectedIndex('kind'), cols: Number(form.colsRange.value), rows: Number(form.rowsRange.value),
-    dirs: DIRECTIONS.map((d) => form[d].checked), words: form.words.value,
-    grade: gradeOfForm(form), phrase: phraseOfForm(form),
+    kind, cols: Number(form.colsRange.value), rows: Number(form.rowsRange.value),
+    dirs: DIRECTIONS.filter((d) => form[d].checked), words: form.words.value,
+    grade: kind === 'kanji' ? Number(form.grade.value) : 0,
+    phrase: form.phrase.value, order: selectedIndex('phraseOrder') === 1 ? 'columns' : 'rows', fit: form.fit.checked,
   };
 }
 
-// The answer phrase (答えの言葉): its text, its order (横書き rows, 縦書き columns) and
-// whether the grid is fitted to it (マスを合わせる), as nazorio-cli --phrase, --phrase-order, --fit.
-function phraseOfForm(form) {
-  return { text: form.phrase.value, columns: selectedIndex('phraseOrder'), fit: form.fit.checked ? 1 : 0 };
+// The kind chosen, by the core's name for the radio's index.
+function kindOfForm(page) {
+  const index = selectedIndex('kind');
+  return page.core.kinds.find((k) => k.index === index).name;
 }
 
 // The kanji grade: chosen beside 教育漢字, for that kind only (0: 指定なし).
-function gradeOfForm(form) { return selectedIndex('kind') === 4 ? Number(form.grade.value) : 0; }
-export function syncGrade(form) { form.grade.disabled = selectedIndex('kind') !== 4; }
+export function syncGrade(page) { page.form.grade.disabled = kindOfForm(page) !== 'kanji'; }
 
 // A grid size in both size pairs, box and slider; a null leaves its pair as it is.
 export function showGridSize(form, cols, rows) {
@@ -75,8 +84,8 @@ export function showGridSize(form, cols, rows) {
 export function pairSize(page, box, range) {
   range.addEventListener('input', () => { box.value = range.value; });
   box.addEventListener('input', () => {
-    const n = page.core.strToInt(box.value);
-    if (n === null) { showMessage(page.form, notAnInteger(box.value), true); return; }
+    const n = readInteger(page, box.value);
+    if (n === null) return;
     const clamped = Math.min(50, Math.max(1, n));
     if (String(clamped) !== range.value) { range.value = clamped; box.value = clamped; }
   });
@@ -86,8 +95,8 @@ export function pairSize(page, box, range) {
 // The number of different puzzles to print, by the window's integer rule; null when
 // the field holds no whole number from 1 to MAX_COPIES.
 export function copiesWanted(page) {
-  const n = page.core.strToInt(page.form.copies.value);
-  return n !== null && n >= 1 && n <= MAX_COPIES ? n : null;
+  const reply = page.core.readInteger(page.form.copies.value);
+  return reply.error === undefined && reply.value >= 1 && reply.value <= MAX_COPIES ? reply.value : null;
 }
 export function copiesMessage(text) {
   return '問題の数（ちがう問題）には1から' + MAX_COPIES + 'までの整数を入れて下さい。' + (text === '' ? '' : '「' + text + '」は使えません');
@@ -96,11 +105,12 @@ export function copiesMessage(text) {
 // The paper chosen under 印刷 (用紙).
 export function paperOfForm(form) { return namedPaper(form.paper.value) || 'A4'; }
 
-// What a sheet shows beside the puzzle, for the core's renderer (core.js's sheet).
+// What a sheet shows beside the puzzle, as the core's sheet request names it (core.js):
+// read when a sheet is drawn, as the window's renderer reads its controls.
 export function sheetOptions(form) {
   return {
-    sentence1: form.sentence1.value, sentence2: form.sentence2.value, listHidden: selectedIndex('list') === 1,
-    face: form.face.value, color: [1, 3, 5].map((i) => parseInt(form.color.value.slice(i, i + 2), 16)),
+    s1: form.sentence1.value, s2: form.sentence2.value, list: selectedIndex('list') === 1 ? 'hide' : 'show',
+    font: form.face.value, color: form.color.value,
   };
 }
 
@@ -111,12 +121,13 @@ export function readFragment(page) {
   if (link.kind !== null) setSelected('kind', link.kind);
   showGridSize(form, link.cols, link.rows);
   if (link.dirs !== null) DIRECTIONS.forEach((d, i) => { form[d].checked = link.dirs[i]; });
-  if (link.number !== null && page.core.strToInt(link.number) !== null) {
+  const number = link.number !== null ? page.core.readInteger(link.number) : {};
+  if (number.value !== undefined) {
     form.number.value = link.number;
-    state.printNo = page.core.strToInt(link.number);
+    state.printNo = number.value;
   }
   if (link.grade !== null) form.grade.value = String(link.grade);
-  syncGrade(form);
+  syncGrade(page);
   if (link.copies !== null) form.copies.value = link.copies;
   if (link.listHidden !== null) setSelected('list', link.listHidden ? 1 : 0);
   if (link.sentence1 !== null) form.sentence1.value = link.sentence1;
@@ -135,9 +146,10 @@ export function readFragment(page) {
 // The page's listeners of 'nazorio-link' (the solving link's panel) follow it.
 export function writeFragment(page) {
   const { form, state } = page;
-  const request = state.puzzle ? state.puzzle.request : generationRequest(form);
+  const request = state.puzzle ? state.puzzle.request : generationRequest(page);
   history.replaceState(null, '', '#' + writeLink({
-    kind: request.kind, cols: request.cols, rows: request.rows, dirs: request.dirs, number: form.number.value,
+    kind: KINDS.indexOf(request.kind), cols: request.cols, rows: request.rows,
+    dirs: DIRECTIONS.map((d) => request.dirs.includes(d)), number: form.number.value,
     grade: request.grade, seed: state.puzzle ? state.puzzle.seed : null, words: request.words,
     sentence1: form.sentence1.value !== form.sentence1.defaultValue ? form.sentence1.value : null,
     sentence2: form.sentence2.value,
@@ -145,7 +157,7 @@ export function writeFragment(page) {
     face: form.face.value !== 'ＭＳ ゴシック' ? form.face.value : null,
     color: form.color.value !== '#000000' ? form.color.value : null,
     copies: copiesWanted(page),
-    phrase: request.phrase.text, phraseColumns: request.phrase.columns === 1, fit: request.phrase.fit === 1,
+    phrase: request.phrase, phraseColumns: request.order === 'columns', fit: request.fit,
     paper: paperOfForm(form),
   }));
   document.dispatchEvent(new Event('nazorio-link'));

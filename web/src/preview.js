@@ -9,17 +9,19 @@ import {
 const PREVIEW_W = 320;
 const PREVIEW_H = 441;
 
-// One puzzle (count 1) or a class set; null after saying why there is none.
-export function generate(page, seed, request, count) {
-  const reply = page.core.generate(seed, request, count);
-  if (reply.error) { showMessage(page.form, reply.error, true); return null; }
-  return reply;
+// One puzzle or a class set of `copies` from the form's request: the core's answer
+// (core.js), or null after saying why there is none.
+export function generate(page, seed, request, copies) {
+  const answer = page.core.request(Object.assign({ seed, copies }, request));
+  if (answer.error) { showMessage(page.form, answer.error, true); return null; }
+  return answer;
 }
 
 // The operations of a sheet of puzzle `index` of the last generation, in the form's sheet
 // options; null after saying why there are none.
 export function render(page, index, answers, width, height, number) {
-  const reply = page.core.render(Object.assign({ index, answers, width, height, number }, sheetOptions(page.form)));
+  const sheet = { puzzle: index, sheet: answers ? 'answers' : 'questions', width, height, number };
+  const reply = page.core.draw(Object.assign(sheet, sheetOptions(page.form)));
   if (reply.error) { showMessage(page.form, reply.error, true); return null; }
   return reply.ops;
 }
@@ -52,23 +54,21 @@ export function drawPreview(page) {
 }
 
 // What the preview shows, in words, for those who cannot see it.
-function describeSheet(form, request, puzzle) {
-  const kindName = document.querySelector('input[name="kind"][value="' + request.kind + '"]').parentNode.textContent.trim();
+function describeSheet(form, request, answer, puzzle) {
+  const kindName = document.querySelector('input[name="kind"][value="' + answer.kindIndex + '"]').parentNode.textContent.trim();
   form.sheet.setAttribute('aria-label', 'プレビュー（解答）: ' + request.cols + '×' + request.rows + 'マス、' + kindName +
     (request.grade ? '（' + request.grade + '年まで）' : '') + '、隠し文字' + puzzle.words.length + '語' +
     (puzzle.warning ? '。' + puzzle.warning.replace(/\s+/g, ' ').trim() : ''));
 }
 
 // A fitted grid's size in the form's size boxes, and in the request kept with the puzzle.
-function showFittedSize(page, request) {
-  const size = page.core.gridSize();
-  showGridSize(page.form, size.cols, size.rows);
-  request.cols = size.cols;
-  request.rows = size.rows;
+function showFittedSize(page, request, answer) {
+  showGridSize(page.form, answer.cols, answer.rows);
+  request.cols = answer.cols;
+  request.rows = answer.rows;
 }
 
-function showLaterKanji(page) {
-  const text = page.core.laterKanji();
+function showLaterKanji(page, text) {
   page.form.laterKanji.textContent = text;
   page.form.laterKanji.hidden = text === '';
 }
@@ -86,14 +86,15 @@ export function preview(page, seed) {
   const start = performance.now();
   clearMessage(form);
   const useSeed = seed || randomSeed();
-  const request = generationRequest(form);
-  const puzzle = generate(page, useSeed, request, 1);
-  if (!puzzle) return;
-  if (request.phrase.fit) showFittedSize(page, request);
+  const request = generationRequest(page);
+  const answer = generate(page, useSeed, request, 1);
+  if (!answer) return;
+  const puzzle = answer.puzzles[0];
+  if (request.fit) showFittedSize(page, request, answer);
   state.puzzle = { seed: useSeed, request, json: puzzle };
-  showLaterKanji(page);
+  showLaterKanji(page, answer.laterKanji);
   if (puzzle.warning) showMessage(form, puzzle.warning, false);
-  describeSheet(form, request, puzzle);
+  describeSheet(form, request, answer, puzzle);
   const first = state.firstPreviewAt === null;
   if (first) page.mark('generated');
   state.drawing = whenOwnFaces(sheetText(page), () => {

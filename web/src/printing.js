@@ -3,7 +3,7 @@
 import { replay, svgSurface } from './drawing.js';
 import { whenOwnFaces } from './faces.js';
 import {
-  clearMessage, copiesMessage, copiesWanted, notAnInteger, paperOfForm, showMessage, writeFragment,
+  clearMessage, copiesMessage, copiesWanted, paperOfForm, readInteger, showMessage, writeFragment,
 } from './form.js';
 import { printablePage, sheetPage } from './paper.js';
 import { drawPreview, generate, render, sheetText } from './preview.js';
@@ -26,15 +26,16 @@ function planPrint(page) {
   const { form, state } = page;
   form.printPages.replaceChildren();  // never the sheets of an earlier print
   if (!state.puzzle) return null;
-  const number = page.core.strToInt(form.number.value);
-  if (number === null) { showMessage(form, notAnInteger(form.number.value), true); return null; }
+  const number = readInteger(page, form.number.value);
+  if (number === null) return null;
   const copies = copiesWanted(page);
   if (copies === null) { showMessage(form, copiesMessage(form.copies.value), true); return null; }
   clearMessage(form);
   let puzzles = [state.puzzle.json];
   if (copies > 1) {
-    puzzles = generate(page, state.puzzle.seed, state.puzzle.request, copies);
-    if (!puzzles) return null;
+    const answer = generate(page, state.puzzle.seed, state.puzzle.request, copies);
+    if (!answer) return null;
+    puzzles = answer.puzzles;
     const warning = puzzles[puzzles.length - 1].warning;
     if (warning) showMessage(form, warning, false);
   }

@@ -62,7 +62,7 @@ function wire(page) {
     if (copiesWanted(page) === null) showMessage(form, copiesMessage(form.copies.value), true);
     else if (!form.message.hidden && form.message.textContent.startsWith(copiesMessage(''))) clearMessage(form);
   });
-  for (const radio of document.querySelectorAll('input[name="kind"]')) radio.addEventListener('change', () => syncGrade(form));
+  for (const radio of document.querySelectorAll('input[name="kind"]')) radio.addEventListener('change', () => syncGrade(page));
   $('clear').addEventListener('click', () => { form.words.value = ''; });
   $('toLower').addEventListener('click', () => convert(page, 0));
   $('toUpper').addEventListener('click', () => convert(page, 1));
@@ -137,8 +137,8 @@ function start() {
     page.core = core;
     wire(page);
     kept.tell(restored);
-    const keptNumber = core.strToInt(form.number.value);
-    if (keptNumber !== null) state.printNo = keptNumber;
+    const keptNumber = core.readInteger(form.number.value);
+    if (keptNumber.value !== undefined) state.printNo = keptNumber.value;
     const link = readFragment(page);
     if (link.play) state.drawing = startPlay(page, link).then((at) => { state.playDrawnAt = at; });
     else if (link.wantsPuzzle) preview(page, link.seed);

@@ -10,18 +10,19 @@ import { fail, show } from './view.js';
 export function startPlay(page, link) {
   const { form, state } = page;
   if (!link.wantsPuzzle) return fail('このリンクには問題が入っていません。先生にもう一度リンクをもらって下さい。');
-  const puzzle = link.seed ? generate(page, link.seed, generationRequest(form), 1) : null;
+  const request = generationRequest(page);
+  const answer = link.seed ? generate(page, link.seed, request, 1) : null;
+  const puzzle = answer && answer.puzzles[0];
   if (!puzzle) return fail(link.seed ? form.message.textContent : 'このリンクには問題の番号（seed）がありません。先生にもう一度リンクをもらって下さい。');
   if (puzzle.warning || puzzle.answers.length === 0) {
     return fail((puzzle.warning || '隠すことばがありません。') + '\nこのリンクの問題は解けません。先生にもう一度リンクをもらって下さい。');
   }
-  state.puzzle = { seed: link.seed, request: generationRequest(form), json: puzzle };
+  state.puzzle = { seed: link.seed, request, json: puzzle };
   return show({
     puzzle,
     sentence: [form.sentence1.value, form.sentence2.value].filter((s) => s !== '').join('\n'),
     listHidden: selectedIndex('list') === 1,
     dirs: DIRECTIONS.filter((d) => form[d].checked),
-    cellBytes: selectedIndex('kind') < 2 ? 1 : 2,
     fontFamily: stackFor(form.face.value),
   });
 }

@@ -5,13 +5,12 @@
 // names its links use; a pupil may drag each of them either way.
 export const STEPS = { tate: [1, 0], naname: [1, 1], yoko: [0, 1] };
 
-// A place of the puzzle's JSON ({startRow, startCol, endRow, endCol}, columns 1-based
-// byte positions) as its first and last cell; `cellBytes` is 1 in the Latin kinds, 2 in
-// the Japanese ones.
-export function placeCells(place, cellBytes) {
+// A place of the puzzle's JSON as the cells of its first and last character (its
+// "first" and "last", [row, col] from 0).
+export function placeCells(place) {
   return {
-    start: { row: place.startRow, col: (place.startCol - 1) / cellBytes },
-    end: { row: place.endRow, col: (place.endCol - 1) / cellBytes },
+    start: { row: place.first[0], col: place.first[1] },
+    end: { row: place.last[0], col: place.last[1] },
   };
 }
 
@@ -51,9 +50,9 @@ const same = (a, b) => a.row === b.row && a.col === b.col;
 // The answer a selection from `a` to `b` finds, either way round: the index in `answers`
 // of a word not yet found whose own place it is, or whose word one of `extras` (the
 // puzzle's extraReadings) reads there; -1 for none. `found` holds the indices found.
-export function findAnswer(a, b, answers, extras, found, cellBytes) {
+export function findAnswer(a, b, answers, extras, found) {
   const covers = (place) => {
-    const p = placeCells(place, cellBytes);
+    const p = placeCells(place);
     return (same(p.start, a) && same(p.end, b)) || (same(p.start, b) && same(p.end, a));
   };
   const open = (i) => !found.has(i);

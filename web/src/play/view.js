@@ -33,16 +33,16 @@ export function fail(text) {
 
 // The game of puzzle `p` ({grid, answers, extraReadings, words}): `sentence` above the
 // grid, the words beside it unless `listHidden`, in `fontFamily`; `dirs` the puzzle's
-// directions and `cellBytes` its kind's bytes a cell. Settles, once the grid is drawn,
+// directions. Settles, once the grid is drawn,
 // with the time of that (ms from the page's opening).
-export function show({ puzzle: p, sentence, listHidden, dirs, cellBytes, fontFamily }) {
+export function show({ puzzle: p, sentence, listHidden, dirs, fontFamily }) {
   document.body.classList.add('playing');
   $('play').hidden = false;
   $('playSentence').textContent = sentence;
   const grid = buildGrid(p.grid, fontFamily);
-  const score = scoreboard(p, listHidden, cellBytes, grid);
+  const score = scoreboard(p, listHidden, grid);
   const selection = wireSelection(grid, dirs, (from, to) => {
-    const i = findAnswer(from, to, p.answers, p.extraReadings, score.game.found, cellBytes);
+    const i = findAnswer(from, to, p.answers, p.extraReadings, score.game.found);
     if (i >= 0) score.found(i);
     return i >= 0;
   });
@@ -93,9 +93,9 @@ function buildGrid(lines, fontFamily) {
 
 // ---- The words: the list with the found crossed off (or, the list hidden, their number
 // and those found), the progress and the game kept in the tab.
-function scoreboard(p, listHidden, cellBytes, grid) {
+function scoreboard(p, listHidden, grid) {
   const answers = p.answers;
-  const ends = answers.map((a) => placeCells(a, cellBytes));
+  const ends = answers.map((a) => placeCells(a));
   const key = puzzleKey(p);
   const game = load(key, answers.length) || { found: new Set(), startedAt: Date.now(), doneMs: null };
   keep(key, game);
