@@ -2,9 +2,7 @@
 
 #include "platform/Cp932Codec.h"
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace nazorio::text {
 namespace {
@@ -27,25 +25,18 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Every code page 932 character decoded once: index = byte (single) or lead*256+trail.
-struct DecodeTable {
-    std::array<char32_t, 256> single{};
-    codec::PairTable pairs{};
-
-    DecodeTable() {
-        codec::FillDecodeTable(single, pairs);
-        single[0x00] = 0;
-        single[0x80] = 0x80;
-        single[0xA0] = 0xF8F0;
-        single[0xFD] = 0xF8F1;
-        single[0xFE] = 0xF8F2;
-        single[0xFF] = 0xF8F3;
+// A single byte as the program reads it: the converter's decoding, but for the bytes
+// that decode to nothing there, which keep a character of their own (so that a round trip
+// gives them back).
+char32_t SingleByte(unsigned char b) {
+    switch (b) {
+        case 0x80: return 0x80;
+        case 0xA0: return 0xF8F0;
+        case 0xFD: return 0xF8F1;
+        case 0xFE: return 0xF8F2;
+        case 0xFF: return 0xF8F3;
+        default: return codec::DecodeSingle(b);
     }
-};
-
-const DecodeTable& Table() {
-    static const DecodeTable table;
-    return table;
 }
 
 }  // namespace
@@ -67,18 +58,6 @@ std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     return len;
 }
 
-void BytesByDecoding(const std::array<char32_t, 256>& single, const PairTable& pairs, BytesTable& bytes) {
-    bytes.fill(kNoBytes);
-    const auto take = [&bytes](char32_t c, unsigned value) {
-        if (c <= 0xFFFF && bytes[c] == kNoBytes) bytes[c] = static_cast<std::uint16_t>(value);
-    };
-    take(0, 0);
-    for (unsigned b = 1; b < 256; ++b)
-        if (!IsLeadByte(static_cast<unsigned char>(b)) && single[b] != 0) take(single[b], b);
-    for (unsigned pair = 0x8100; pair < 0x10000; ++pair)
-        if (IsLeadByte(static_cast<unsigned char>(pair >> 8)) && pairs[pair] != 0) take(pairs[pair], pair);
-}
-
 }  // namespace codec
 
 std::string CharToUtf8(char32_t c) {
@@ -88,33 +67,28 @@ std::string CharToUtf8(char32_t c) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    // ASCII is itself in the code page (the tables are checked for it), so text without
-    // another byte never builds the table: a Latin-letter puzzle's run stays that cheap.
-    const DecodeTable* table = nullptr;
     std::string out;
     out.reserve(cp932.size() * 2);
     for (std::size_t i = 0; i < cp932.size();) {
         const auto b = static_cast<unsigned char>(cp932[i]);
-        if (b < 0x80) {
+        if (b < 0x80) {  // itself in the code page (the tables are checked for it)
             out += static_cast<char>(b);
             ++i;
             continue;
         }
-        if (!table) table = &Table();
-        const DecodeTable& t = *table;
         if (IsLeadByte(b)) {
             // An undefined pair, or a lead byte without a trail byte, shows as one "・".
             char32_t c = 0x30FB;
             const std::size_t len = CharLengthAt(cp932, i);
             if (len == 2) {
                 const auto trail = static_cast<unsigned char>(cp932[i + 1]);
-                const char32_t decoded = t.pairs[static_cast<std::size_t>(b * 256 + trail)];
+                const char32_t decoded = codec::DecodePair(b, trail);
                 if (decoded != 0) c = decoded;
             }
             AppendUtf8(out, c);
             i += len;
         } else {
-            AppendUtf8(out, t.single[b]);
+            AppendUtf8(out, SingleByte(b));
             ++i;
         }
     }

@@ -111,6 +111,24 @@ void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs) {
     }
 }
 
+namespace {
+
+struct DecodeTables {
+    std::array<char32_t, 256> single{};
+    PairTable pairs{};
+    DecodeTables() { FillDecodeTable(single, pairs); }
+};
+
+const DecodeTables& Tables() {
+    static const DecodeTables tables;
+    return tables;
+}
+
+}  // namespace
+
+char32_t DecodeSingle(unsigned char b) { return Tables().single[b]; }
+char32_t DecodePair(unsigned char lead, unsigned char trail) { return Tables().pairs[lead * 256u + trail]; }
+
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
     Iconv cv("CP932", "UTF-8");
     return cv.Convert(utf8, out, &failedAt);

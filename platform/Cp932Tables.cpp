@@ -1,8 +1,10 @@
 // Code page 932 from tables that the build makes from glibc iconv: the converter of
-// every face, with nothing to open or build through iconv at run time.
+// every face, with nothing to open, build or fill at run time: decoding reads the code
+// page's rows, encoding searches the characters it holds, both as the build wrote them.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 #include "platform/Cp932.h"
 #include "platform/Cp932Codec.h"
@@ -12,67 +14,52 @@ namespace {
 
 #include "Cp932Tables.inc"
 
-static_assert(std::size(kEncodeExceptionCodes) == std::size(kEncodeExceptionBytes));
 static_assert(std::size(kPairs) == std::size(kLeads) * kTrailCount);
+static_assert(std::size(kEncodeCodes) == std::size(kEncodeBytes));
+static_assert(std::is_sorted(std::begin(kEncodeCodes), std::end(kEncodeCodes)));
+
+// Each byte's row in kPairs plus one; 0 for a byte that leads no pair.
+constexpr std::array<std::uint8_t, 256> LeadRows() {
+    std::array<std::uint8_t, 256> rows{};
+    for (std::size_t l = 0; l < std::size(kLeads); ++l) rows[kLeads[l]] = static_cast<std::uint8_t>(l + 1);
+    return rows;
+}
+constexpr std::array<std::uint8_t, 256> kLeadRow = LeadRows();
 
 // Cp932ToUtf8 and Encode pass ASCII through without a table: the code page must map it
 // to itself both ways, as glibc's "CP932" does.
 constexpr bool AsciiIsItself() {
     for (unsigned b = 0; b < 0x80; ++b)
-        if (kSingle[b] != b) return false;
-    for (const char16_t c : kEncodeExceptionCodes)
-        if (c < 0x80) return false;
+        if (kSingle[b] != b || kEncodeCodes[b] != b || kEncodeBytes[b] != b) return false;
     return true;
 }
 static_assert(AsciiIsItself());
 
-void FillRawTable(std::array<char32_t, 256>& single, PairTable& pairs) {
-    for (std::size_t b = 0; b < 256; ++b)
-        if (!IsLeadByte(static_cast<unsigned char>(b))) single[b] = kSingle[b];
-    for (std::size_t l = 0; l < std::size(kLeads); ++l)
-        for (std::size_t t = 0; t < kTrailCount; ++t)
-            pairs[kLeads[l] * 256u + 0x40u + t] = kPairs[l * kTrailCount + t];
-}
-
-// iconv's bytes for every character of the basic plane: decoding reversed, then the
-// characters where iconv chose otherwise.
-struct EncodeTable {
-    BytesTable bytes;
-
-    EncodeTable() {
-        std::array<char32_t, 256> single{};
-        const auto pairs = std::make_unique<PairTable>();  // 256 KB, too large for the stack
-        FillRawTable(single, *pairs);
-        BytesByDecoding(single, *pairs, bytes);
-        for (std::size_t i = 0; i < std::size(kEncodeExceptionCodes); ++i) bytes[kEncodeExceptionCodes[i]] = kEncodeExceptionBytes[i];
-    }
-};
-
-const BytesTable& Bytes() {
-    static const EncodeTable table;
-    return table.bytes;
-}
-
 }  // namespace
 
-void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs) { FillRawTable(single, pairs); }
+char32_t DecodeSingle(unsigned char b) { return kSingle[b]; }
+
+char32_t DecodePair(unsigned char lead, unsigned char trail) {
+    const unsigned row = kLeadRow[lead];
+    if (row == 0 || trail < 0x40 || trail > 0xFC) return 0;
+    return kPairs[(row - 1) * kTrailCount + (trail - 0x40u)];
+}
 
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
-    const BytesTable* bytesOf = nullptr;  // built at the first character beyond ASCII
     for (std::size_t i = 0; i < utf8.size();) {
         if (static_cast<unsigned char>(utf8[i]) < 0x80) {
             out += utf8[i++];
             continue;
         }
-        if (!bytesOf) bytesOf = &Bytes();
-        const BytesTable& table = *bytesOf;
         char32_t c = 0;
         const std::size_t len = DecodeUtf8At(utf8, i, c);
-        if (len == 0 || c > 0xFFFF || table[c] == kNoBytes) {
+        const auto* at = len == 0 || c > 0xFFFF ? std::end(kEncodeCodes)
+                                                : std::lower_bound(std::begin(kEncodeCodes), std::end(kEncodeCodes), c);
+        if (at == std::end(kEncodeCodes) || *at != c) {
             failedAt = i;
             return false;
         }
-        const std::uint16_t bytes = table[c];
+        const std::uint16_t bytes = kEncodeBytes[at - std::begin(kEncodeCodes)];
         if (bytes > 0xFF) out += static_cast<char>(bytes >> 8);
         out += static_cast<char>(bytes & 0xFF);
         i += len;
