@@ -1,5 +1,5 @@
 // lighthouse.js: Lighthouse's audit of the page served on 127.0.0.1, compressed as the
-// README's servers send it, in Debian's Chromium, as a phone (its default) and as a
+// servers of docs/hosting.md send it, in Debian's Chromium, as a phone (its default) and as a
 // desktop. Accessibility and best practices must score 100 in both; performance and its
 // metrics are printed. Exits 1 with the failing audits.
 'use strict';

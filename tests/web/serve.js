@@ -2,7 +2,7 @@
 // serve it: what a service worker, an install check or an audit needs and file: lacks.
 // `offline` makes every request fail as if the network were gone, so that only what a
 // service worker kept can answer. `pretty` sends /index.html on to / as some static hosts do;
-// `gzip` compresses text for a browser that accepts it, as the README's servers are set up.
+// `gzip` compresses text for a browser that accepts it, as docs/hosting.md's servers are set up.
 'use strict';
 
 const fs = require('node:fs');
