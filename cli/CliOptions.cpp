@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "puzzle/PuzzleRequest.h"
+
 namespace nazorio::cli {
 namespace {
 
@@ -37,15 +39,10 @@ Apply Side(int CliOptions::*field, std::string_view name) {
 }
 
 std::optional<std::string> ApplyKind(CliOptions& o, std::string_view v) {
-    static constexpr std::pair<std::string_view, KindOfCharacter> kKinds[] = {
-        {"upper", UpperAlphabet}, {"lower", LowerAlphabet}, {"hiragana", Hiragana}, {"katakana", Katakana}, {"kanji", KyoikuKanji}};
-    for (const auto& [name, kind] : kKinds) {
-        if (v == name) {
-            o.kind = kind;
-            return std::nullopt;
-        }
-    }
-    return "--kind must be upper, lower, hiragana, katakana or kanji, not '" + std::string(v) + "'";
+    const auto named = std::find(kKindNames.begin(), kKindNames.end(), v);
+    if (named == kKindNames.end()) return "--kind must be upper, lower, hiragana, katakana or kanji, not '" + std::string(v) + "'";
+    o.kind = static_cast<KindOfCharacter>(named - kKindNames.begin());
+    return std::nullopt;
 }
 
 std::optional<std::string> ApplyDirections(CliOptions& o, std::string_view v) {
@@ -53,10 +50,10 @@ std::optional<std::string> ApplyDirections(CliOptions& o, std::string_view v) {
     while (!v.empty()) {
         const std::size_t comma = v.find(',');
         const std::string_view item = v.substr(0, comma);
-        if (item == "tate") set.Tate = true;
-        else if (item == "naname") set.Naname = true;
-        else if (item == "yoko") set.Yoko = true;
-        else return "--directions takes a comma list of tate, naname, yoko; '" + std::string(item) + "' is none of them";
+        const auto named = std::find(kDirectionNames.begin(), kDirectionNames.end(), item);
+        if (named == kDirectionNames.end())
+            return "--directions takes a comma list of tate, naname, yoko; '" + std::string(item) + "' is none of them";
+        AllowDirection(set, static_cast<std::size_t>(named - kDirectionNames.begin()));
         if (comma == std::string_view::npos) break;
         v.remove_prefix(comma + 1);
         if (v.empty()) return std::string("--directions has an empty item after a comma");

@@ -3,13 +3,25 @@
 // from it, checked and turned into code page 932, in one place for all three.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "generation/Worksheet.h"
 
 namespace nazorio {
+
+// The names the link, the page's request and nazorio-cli give the kinds, in the order of
+// KindOfCharacter's values, and the directions, in the order AllowDirection takes them.
+inline constexpr std::array<std::string_view, 5> kKindNames = {"upper", "lower", "hiragana", "katakana", "kanji"};
+inline constexpr std::array<std::string_view, 3> kDirectionNames = {"tate", "naname", "yoko"};
+
+// Allows the direction kDirectionNames[index] in `set`.
+inline void AllowDirection(DirectionSet& set, std::size_t index) {
+    (index == 0 ? set.Tate : index == 1 ? set.Naname : set.Yoko) = true;
+}
 
 struct PuzzleRequest {
     int cols = 15;  // YokoMasu, GridMinCells..GridMaxCells

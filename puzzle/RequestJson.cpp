@@ -18,8 +18,6 @@ namespace {
 using Type = JsonValue::Type;
 using Fault = std::optional<std::string>;
 
-constexpr std::array<std::string_view, 5> kKindNames = {"upper", "lower", "hiragana", "katakana", "kanji"};
-
 // A field's name as a message quotes it: a hostile name is cut short, at a character's start.
 std::string Quoted(std::string_view name) {
     constexpr std::size_t kLongest = 40;
@@ -143,13 +141,12 @@ constexpr Field<PuzzlesRequest> kPuzzlesFields[] = {
     {"cols", [](std::string_view n, const JsonValue& v, PuzzlesRequest& r) { return JudgedLater(n, v, r.puzzle.cols); }},
     {"rows", [](std::string_view n, const JsonValue& v, PuzzlesRequest& r) { return JudgedLater(n, v, r.puzzle.rows); }},
     {"dirs", [](std::string_view n, const JsonValue& v, PuzzlesRequest& r) -> Fault {
-         static constexpr std::array<std::string_view, 3> kDirs = {"tate", "naname", "yoko"};
          if (v.type != Type::Array) return WrongType(n, "配列");
          DirectionSet set{false, false, false};
          for (const JsonValue& item : v.items) {
              std::size_t index = 0;
-             if (Fault fault = OneOf(n, item, kDirs, index)) return fault;
-             (index == 0 ? set.Tate : index == 1 ? set.Naname : set.Yoko) = true;
+             if (Fault fault = OneOf(n, item, kDirectionNames, index)) return fault;
+             AllowDirection(set, index);
          }
          r.puzzle.directions = set;
          return std::nullopt;

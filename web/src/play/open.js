@@ -1,7 +1,6 @@
 // A solving link (mode=play): the link's puzzle made again from its seed, as the teacher's
 // preview made it, and shown to solve; a link that makes none is said so, in the view.
 import { stackFor } from '../drawing.js';
-import { DIRECTIONS } from '../link.js';
 import { generationRequest, selectedIndex } from '../form.js';
 import { generate } from '../preview.js';
 import { fail, show } from './view.js';
@@ -22,7 +21,7 @@ export function startPlay(page, link) {
     puzzle,
     sentence: [form.sentence1.value, form.sentence2.value].filter((s) => s !== '').join('\n'),
     listHidden: selectedIndex('list') === 1,
-    dirs: DIRECTIONS.filter((d) => form[d].checked),
+    dirs: request.dirs,
     fontFamily: stackFor(form.face.value),
   });
 }
