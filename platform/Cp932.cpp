@@ -58,6 +58,25 @@ std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c) {
     return len;
 }
 
+void BytesByDecoding(BytesTable& bytes) {
+    bytes.fill(kNoBytes);
+    const auto take = [&bytes](char32_t c, unsigned value) {
+        if (c <= 0xFFFF && bytes[c] == kNoBytes) bytes[c] = static_cast<std::uint16_t>(value);
+    };
+    take(0, 0);
+    for (unsigned b = 1; b < 256; ++b) {
+        if (IsLeadByte(static_cast<unsigned char>(b))) continue;
+        if (const char32_t c = DecodeSingle(static_cast<unsigned char>(b)); c != 0) take(c, b);
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            const char32_t c = DecodePair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+            if (c != 0) take(c, lead * 256 + trail);
+        }
+    }
+}
+
 }  // namespace codec
 
 std::string CharToUtf8(char32_t c) {

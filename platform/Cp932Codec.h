@@ -28,8 +28,13 @@ void FillDecodeTable(std::array<char32_t, 256>& single, PairTable& pairs);
 // convert, with its offset in `failedAt`.
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt);
 
-// What the table maker writes for a character code page 932 does not hold.
+// Code page 932 bytes by character (U+0000..U+FFFF) as the converter's decoding gives
+// them: the first single byte, then the first byte pair, in byte order, that decodes to
+// it; kNoBytes where none does. iconv encodes alike but for a few characters, which the
+// table maker lists apart.
 constexpr std::uint16_t kNoBytes = 0xFFFF;
+using BytesTable = std::array<std::uint16_t, 0x10000>;
+void BytesByDecoding(BytesTable& bytes);
 
 // One UTF-8 sequence at s[i]: its length, 0 when malformed; the character in c.
 std::size_t DecodeUtf8At(std::string_view s, std::size_t i, char32_t& c);

@@ -49,16 +49,17 @@ int main() {
     for (unsigned v : singles) if (v > 0xFFFF) return 1;
     for (unsigned v : pairValues) if (v > 0xFFFF) return 1;
 
-    // iconv's bytes for every character it encodes, in character order, for a binary
-    // search. Code page 932 has nothing outside the basic plane, so those code points are
-    // not tried.
+    // Encoding is decoding reversed but for these characters. Code page 932 has nothing
+    // outside the basic plane, so those code points are not tried.
+    const auto reversed = std::make_unique<codec::BytesTable>();
+    codec::BytesByDecoding(*reversed);
     std::vector<unsigned> codes;
     std::vector<unsigned> encoded;
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         const unsigned bytes = EncodeOne(c);
         if (bytes > 0xFFFF) return 1;
-        if (bytes == codec::kNoBytes) continue;
+        if (bytes == (*reversed)[c]) continue;
         codes.push_back(c);
         encoded.push_back(bytes);
     }
@@ -68,7 +69,7 @@ int main() {
     PrintList("constexpr char16_t kSingle[256]", singles);
     PrintList("constexpr unsigned char kLeads[]", leads);
     PrintList("constexpr char16_t kPairs[]", pairValues);
-    PrintList("constexpr char16_t kEncodeCodes[]", codes);
-    PrintList("constexpr std::uint16_t kEncodeBytes[]", encoded);
+    PrintList("constexpr char16_t kEncodeExceptionCodes[]", codes);
+    PrintList("constexpr std::uint16_t kEncodeExceptionBytes[]", encoded);
     return 0;
 }

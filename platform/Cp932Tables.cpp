@@ -1,7 +1,7 @@
 // Code page 932 from tables that the build makes from glibc iconv: the converter of
-// every face, with nothing to open, build or fill at run time: decoding reads the code
-// page's rows, encoding searches the characters it holds, both as the build wrote them.
-#include <algorithm>
+// every face, with nothing to open through iconv at run time. Decoding reads the code
+// page's rows as the build wrote them; encoding reverses them once, at the first
+// character beyond ASCII, so that the page carries no second table.
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -15,8 +15,7 @@ namespace {
 #include "Cp932Tables.inc"
 
 static_assert(std::size(kPairs) == std::size(kLeads) * kTrailCount);
-static_assert(std::size(kEncodeCodes) == std::size(kEncodeBytes));
-static_assert(std::is_sorted(std::begin(kEncodeCodes), std::end(kEncodeCodes)));
+static_assert(std::size(kEncodeExceptionCodes) == std::size(kEncodeExceptionBytes));
 
 // Each byte's row in kPairs plus one; 0 for a byte that leads no pair.
 constexpr std::array<std::uint8_t, 256> LeadRows() {
@@ -30,10 +29,28 @@ constexpr std::array<std::uint8_t, 256> kLeadRow = LeadRows();
 // to itself both ways, as glibc's "CP932" does.
 constexpr bool AsciiIsItself() {
     for (unsigned b = 0; b < 0x80; ++b)
-        if (kSingle[b] != b || kEncodeCodes[b] != b || kEncodeBytes[b] != b) return false;
+        if (kSingle[b] != b) return false;
+    for (const char16_t c : kEncodeExceptionCodes)
+        if (c < 0x80) return false;
     return true;
 }
 static_assert(AsciiIsItself());
+
+// iconv's bytes for every character of the basic plane: decoding reversed, then the
+// characters where iconv chose otherwise.
+struct EncodeTable {
+    BytesTable bytes;
+
+    EncodeTable() {
+        BytesByDecoding(bytes);
+        for (std::size_t i = 0; i < std::size(kEncodeExceptionCodes); ++i) bytes[kEncodeExceptionCodes[i]] = kEncodeExceptionBytes[i];
+    }
+};
+
+const BytesTable& Bytes() {
+    static const EncodeTable table;
+    return table.bytes;
+}
 
 }  // namespace
 
@@ -46,20 +63,20 @@ char32_t DecodePair(unsigned char lead, unsigned char trail) {
 }
 
 bool Encode(std::string_view utf8, std::string& out, std::size_t& failedAt) {
+    const BytesTable* bytesOf = nullptr;  // made at the first character beyond ASCII
     for (std::size_t i = 0; i < utf8.size();) {
         if (static_cast<unsigned char>(utf8[i]) < 0x80) {
             out += utf8[i++];
             continue;
         }
+        if (!bytesOf) bytesOf = &Bytes();
         char32_t c = 0;
         const std::size_t len = DecodeUtf8At(utf8, i, c);
-        const auto* at = len == 0 || c > 0xFFFF ? std::end(kEncodeCodes)
-                                                : std::lower_bound(std::begin(kEncodeCodes), std::end(kEncodeCodes), c);
-        if (at == std::end(kEncodeCodes) || *at != c) {
+        if (len == 0 || c > 0xFFFF || (*bytesOf)[c] == kNoBytes) {
             failedAt = i;
             return false;
         }
-        const std::uint16_t bytes = kEncodeBytes[at - std::begin(kEncodeCodes)];
+        const std::uint16_t bytes = (*bytesOf)[c];
         if (bytes > 0xFF) out += static_cast<char>(bytes >> 8);
         out += static_cast<char>(bytes & 0xFF);
         i += len;
